@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+
+#include "engine/action/Scheduler.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/base/TaskQueue.h"
+#include "engine/base/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+
+struct Engine::Parts {
+    explicit Parts(const EngineSetup& given)
+        : setup(given),
+          files(given.assetFolder, given.writableFolder),
+          stage(given.frameSize),
+          input(stage) {}
+
+    EngineSetup setup;
+    Files files;
+    Scheduler scheduler;
+    Stage stage;
+    Input input;
+    TaskQueue tasks;
+};
+
+namespace {
+
+Engine* currentEngine = nullptr;
+Engine::Parts* currentParts = nullptr;
+
+}  // namespace
+
+Engine::Engine(const EngineSetup& setup) : _parts(std::make_unique<Parts>(setup)) {
+    currentEngine = this;
+    currentParts = _parts.get();
+    seedRandom(setup.seed);
+}
+
+Engine::~Engine() {
+    clearStage();
+    settings().commit();
+    currentEngine = nullptr;
+    currentParts = nullptr;
+}
+
+Engine& Engine::current() {
+    return *currentEngine;
+}
+
+void Engine::step(double seconds) {
+    if (!_paused) {
+        _parts->scheduler.step(seconds);
+        _parts->tasks.runPosted();
+        _parts->stage.step(seconds);
+        releaseFrameObjects();
+    }
+    settings().commit();
+}
+
+void Engine::clearStage() {
+    _parts->stage.clear();
+    _parts->input.cancelTouch();
+    _parts->scheduler.clear();
+    releaseFrameObjects();
+}
+
+Scheduler* Scheduler::current() {
+    return currentParts ? &currentParts->scheduler : nullptr;
+}
+
+Stage& stage() {
+    return currentParts->stage;
+}
+
+Input& input() {
+    return currentParts->input;
+}
+
+Files& files() {
+    return currentParts->files;
+}
+
+Settings& settings() {
+    return currentParts->setup.settings;
+}
+
+Audio& audio() {
+    return currentParts->setup.audio;
+}
+
+Http& http() {
+    return currentParts->setup.http;
+}
+
+WallClock& wallClock() {
+    return currentParts->setup.clock;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Audio;
+class Http;
+class Settings;
+class WallClock;
+
+/// What the engine stands on. The devices belong to the caller and outlive the engine.
+struct EngineSetup {
+    /// The screen in pixels.
+    Size frameSize;
+    std::string assetFolder;
+    std::string writableFolder;
+    std::uint32_t seed = 0;
+    WallClock& clock;
+    Settings& settings;
+    Audio& audio;
+    Http& http;
+};
+
+/// Owns the stage, the scheduler and the input, and runs them a frame at a time. There is one engine at a
+/// time; while it exists, `stage()`, `input()`, `settings()`, `files()` and the like reach its parts.
+class Engine {
+public:
+    explicit Engine(const EngineSetup& setup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& current();
+
+    /// One frame, after its input and before its drawing: actions, updates, timers, tasks of other threads
+    /// and the change of scene. Then the frame's objects are released and its settings committed.
+    void step(double seconds);
+
+    /// While paused, `step` only commits the settings, and its time does not count.
+    void pause() { _paused = true; }
+    void resume() { _paused = false; }
+    bool isPaused() const { return _paused; }
+
+    /// The time between frames that the host's loop aims for.
+    double frameInterval() const { return _frameInterval; }
+    void setFrameInterval(double seconds) { _frameInterval = seconds; }
+
+    /// Asks the host's loop to end after this frame.
+    void requestQuit() { _quitRequested = true; }
+    bool isQuitRequested() const { return _quitRequested; }
+
+    /// Takes down the scenes and whatever waits to run, while the game's singletons still exist.
+    void clearStage();
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> _parts;
+    double _frameInterval = 1.0 / 60;
+    bool _paused = false;
+    bool _quitRequested = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Node;
+
+/// Float durations that should add up to a whole number of frames miss it by less than this.
+inline constexpr double kTimeTolerance = 1e-5;
+
+/// One run of an action on a node.
+struct Playback {
+    Node& target;
+    /// A callback may stop the action it is part of; the steps after it must then not happen.
+    bool stopped = false;
+};
+
+/// Something that happens to a node over time; Actions.h makes them. An action keeps the state of its
+/// run, so one action plays on one node at a time.
+///
+/// A run is `start`, any number of `seek`s, then `finish`.
+class Action : public Ref {
+public:
+    /// In seconds; infinite for an endless action.
+    double duration() const { return _duration; }
+
+    virtual void start(Playback&) {}
+    /// Shows the state at that many seconds. Easing may ask for a time slightly outside the duration.
+    virtual void seek(Playback&, double /*time*/) {}
+    /// Does everything that is left and shows the final state.
+    virtual void finish(Playback&) {}
+
+    /// The action that undoes this one. Only relative changes have one; the others give a pause.
+    virtual Action* reversed() const;
+
+protected:
+    explicit Action(double duration) : _duration(duration > 0 ? duration : 0) {}
+
+private:
+    double _duration;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/action/Scheduler.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+void cancelJobs(JobList<T>& jobs, const Node& target) {
+    jobs.forEach([&](T& job) { job.cancelled |= job.target == &target; });
+}
+
+}  // namespace
+
+void Scheduler::addAction(Node& target, Action* action, OptionalTag tag) {
+    _actions.add(std::make_unique<RunningAction>(target, action, tag));
+}
+
+void Scheduler::stopActions(const Node& target, OptionalTag tag) {
+    _actions.forEach([&](RunningAction& running) {
+        if (running.target == &target && running.matches(tag)) {
+            running.cancelled = running.playback.stopped = true;
+        }
+    });
+}
+
+bool Scheduler::hasAction(const Node& target, OptionalTag tag) const {
+    return _actions.find(target, [&](const RunningAction& running) { return running.matches(tag); });
+}
+
+void Scheduler::addUpdate(Node& target, int priority) {
+    stopUpdate(target);
+    _updates.add(std::make_unique<Update>(Update{{&target}, priority}));
+}
+
+void Scheduler::stopUpdate(const Node& target) {
+    cancelJobs(_updates, target);
+}
+
+void Scheduler::addTimer(Node& target, std::string_view key, const TimerPlan& plan,
+                         std::function<void()> function) {
+    Timer* timer = findTimer(target, key);
+    if (!timer) {
+        timer = &_timers.add(
+            std::make_unique<Timer>(Timer{{&target}, std::string(key), std::move(function), {}}));
+    }
+    timer->plan = plan;
+    timer->timeLeft = plan.delay;
+    timer->fresh = true;
+}
+
+void Scheduler::stopTimer(const Node& target, std::string_view key) {
+    if (Timer* timer = findTimer(target, key)) {
+        timer->cancelled = true;
+    }
+}
+
+bool Scheduler::hasTimer(const Node& target, std::string_view key) const {
+    return findTimer(target, key);
+}
+
+Scheduler::Timer* Scheduler::findTimer(const Node& target, std::string_view key) const {
+    return _timers.find(target, [&](const Timer& timer) { return timer.key == key; });
+}
+
+void Scheduler::stopEverything(const Node& target) {
+    stopActions(target, std::nullopt);
+    cancelJobs(_updates, target);
+    cancelJobs(_timers, target);
+}
+
+void Scheduler::clear() {
+    _actions.clear();
+    _updates.clear();
+    _timers.clear();
+}
+
+void Scheduler::step(double seconds) {
+    _timers.forEach([](Timer& timer) { timer.fresh = false; });
+    _actions.runActive([&](RunningAction& running) { advance(running, seconds); });
+    _updates.sort([](const Update& a, const Update& b) { return a.priority < b.priority; });
+    _updates.runActive([&](Update& update) { update.target->update(static_cast<float>(seconds)); });
+    _timers.runActive([&](Timer& timer) { advance(timer, seconds); });
+}
+
+void Scheduler::advance(RunningAction& running, double seconds) {
+    if (!std::exchange(running.started, true)) {
+        running.action->start(running.playback);
+    }
+    running.elapsed += seconds;
+    if (running.elapsed + kTimeTolerance < running.action->duration()) {
+        running.action->seek(running.playback, running.elapsed);
+    } else {
+        running.action->finish(running.playback);
+        running.cancelled = true;
+    }
+}
+
+void Scheduler::advance(Timer& timer, double seconds) {
+    if (timer.fresh) {
+        return;
+    }
+    timer.timeLeft -= seconds;
+    while (timer.timeLeft <= kTimeTolerance && !timer.cancelled && !timer.fresh) {
+        timer.timeLeft += timer.plan.interval;
+        // Over before its last call, which is then free to use the key again.
+        timer.cancelled = timer.plan.times && --*timer.plan.times <= 0;
+        timer.function();
+        if (timer.plan.interval <= 0) {
+            break;
+        }
+    }
+}
+
+}  // namespace engine

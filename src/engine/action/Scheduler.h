@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/action/Action.h"
+#include "engine/action/JobList.h"
+
+namespace engine {
+
+/// Runs every node's actions, per-frame updates and timers. Game code reaches it through Node.
+class Scheduler {
+public:
+    /// Null while there is no engine.
+    static Scheduler* current();
+
+    void addAction(Node& target, Action* action, OptionalTag tag);
+    /// Without a tag, all of the node's actions.
+    void stopActions(const Node& target, OptionalTag tag);
+    bool hasAction(const Node& target, OptionalTag tag) const;
+
+    void addUpdate(Node& target, int priority);
+    void stopUpdate(const Node& target);
+
+    void addTimer(Node& target, std::string_view key, const TimerPlan& plan, std::function<void()> function);
+    void stopTimer(const Node& target, std::string_view key);
+    bool hasTimer(const Node& target, std::string_view key) const;
+
+    void stopEverything(const Node& target);
+    void clear();
+
+    /// One frame's actions, then its updates, then its timers.
+    void step(double seconds);
+
+private:
+    struct RunningAction : Job {
+        RunningAction(Node& node, Action* toRun, OptionalTag withTag)
+            : Job{&node}, action(toRun), tag(withTag), playback{node} {}
+
+        bool matches(OptionalTag wanted) const { return !wanted || tag == wanted; }
+
+        Handle<Action> action;
+        OptionalTag tag;
+        Playback playback;
+        double elapsed = 0;
+        bool started = false;
+    };
+
+    struct Update : Job {
+        int priority = 0;
+    };
+
+    struct Timer : Job {
+        std::string key;
+        std::function<void()> function;
+        TimerPlan plan;
+        double timeLeft = 0;
+        /// Set during this frame, whose time had already passed by then.
+        bool fresh = false;
+    };
+
+    static void advance(RunningAction& running, double seconds);
+    static void advance(Timer& timer, double seconds);
+    Timer* findTimer(const Node& target, std::string_view key) const;
+
+    JobList<RunningAction> _actions;
+    JobList<Update> _updates;
+    JobList<Timer> _timers;
+};
+
+}  // namespace engine

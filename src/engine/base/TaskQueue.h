@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+
+/// Runs the task on the engine thread, late in the next frame. Any thread may call this at any time;
+/// a task posted while there is no engine is dropped.
+void runOnEngineThread(std::function<void()> task);
+
+/// The engine's end of that queue: tasks are accepted while one of these exists.
+class TaskQueue {
+public:
+    TaskQueue();
+    TaskQueue(const TaskQueue&) = delete;
+    TaskQueue& operator=(const TaskQueue&) = delete;
+    ~TaskQueue();
+
+    /// Runs the tasks posted so far, in order; those they post wait for the next call.
+    void runPosted();
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+/// Holds the running scene and changes from one scene to the next.
+class Stage {
+public:
+    /// `frameSize` is the screen's size in pixels at start; only its ratio matters later.
+    explicit Stage(Size frameSize);
+
+    Size frameSize() const { return _frameSize; }
+    /// The screen in design units.
+    Size visibleSize() const { return _visibleSize; }
+    /// The design is this high, and as wide as the screen's ratio makes it.
+    void setDesignHeight(float height);
+
+    /// Changes scene late in this frame. With a fade through black, the new scene enters at its start and
+    /// the old one exits at its end.
+    void showScene(Scene* scene, float fadeSeconds = 0);
+    Scene* runningScene() const { return _running; }
+    bool isChangingScene() const { return _next || _leaving; }
+
+    /// Always on stage, above every scene and first in line for input: the host's own notices go here.
+    Node& overlay() { return *_overlay; }
+
+    /// Advances a fade and makes a requested change.
+    void step(double seconds);
+    void render(Canvas& canvas);
+    /// Takes everything off the stage.
+    void clear();
+
+private:
+    static void retire(Handle<Scene>& scene);
+
+    Size _frameSize;
+    Size _visibleSize;
+    Handle<Node> _overlay;
+    Handle<Scene> _running;
+    Handle<Scene> _leaving;
+    Handle<Scene> _next;
+    float _nextFadeSeconds = 0;
+    double _fadeSeconds = 0;
+    double _fadeElapsed = 0;
+};
+
+Stage& stage();
+
+}  // namespace engine
