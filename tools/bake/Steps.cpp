@@ -1,0 +1,27 @@
+#include "bake/Steps.h"
+
+namespace bake {
+namespace {
+
+struct Step {
+    const char* codeFolder;
+    void (*plan)(Plan&);
+};
+
+// A step can check names against what the steps before it offer.
+constexpr Step kSteps[] = {
+    {"art", planArt},
+    {"particles", planParticles},
+    {"data", planData},
+};
+
+}  // namespace
+
+void planAll(Plan& plan, const Path& code) {
+    for (const Step& step : kSteps) {
+        plan.beginStep(Fingerprint().addFolder(code / step.codeFolder));
+        plan.attempt(plan.sources(), [&] { step.plan(plan); });
+    }
+}
+
+}  // namespace bake
