@@ -1,0 +1,67 @@
+#include "channel/AdapterClientServer.h"
+
+#include <limits>
+#include <utility>
+
+#include "channel/ClientManager.h"
+#include "channel/ServerManager.h"
+#include "common/JsonHelper.h"
+
+namespace quav {
+namespace {
+
+constexpr int kFirstPriority = std::numeric_limits<int>::min();
+
+engine::Handle<AdapterClientServer> instance;
+
+template <class Endpoint>
+void drain(std::vector<std::string>& queue) {
+    for (const std::string& text : std::exchange(queue, {})) {
+        Endpoint::getInstance()->onMessage(JsonHelper::parseStringToJson(text));
+    }
+}
+
+}  // namespace
+
+AdapterClientServer* AdapterClientServer::getInstance() {
+    if (!instance) {
+        instance = engine::create<AdapterClientServer>();
+    }
+    return instance;
+}
+
+void AdapterClientServer::destroyInstance() {
+    if (instance) {
+        instance->unscheduleUpdate();
+        instance = nullptr;
+    }
+}
+
+void AdapterClientServer::addMessageClientSender(const JsonDocument& message) {
+    _toServer.push_back(JsonHelper::convertDocumentToString(message));
+}
+
+void AdapterClientServer::addMessagServerSender(const JsonDocument& message) {
+    _toClient.push_back(JsonHelper::convertDocumentToString(message));
+}
+
+bool AdapterClientServer::init() {
+    keepActiveOffStage();
+    scheduleUpdate(kFirstPriority);
+    return true;
+}
+
+void AdapterClientServer::update(float /*seconds*/) {
+    onProcessMessageFromClient();
+    onProcessMessageFromServer();
+}
+
+void AdapterClientServer::onProcessMessageFromClient() {
+    drain<ServerManager>(_toServer);
+}
+
+void AdapterClientServer::onProcessMessageFromServer() {
+    drain<ClientManager>(_toClient);
+}
+
+}  // namespace quav

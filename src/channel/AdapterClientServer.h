@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/JsonFwd.h"
+#include "engine/scene/Node.h"
+
+namespace quav {
+
+/// Carries messages between client and server as text, once a frame and ahead of every other update.
+/// Requests go first, so their answers arrive in the same frame; a request made by a handler of an
+/// answer waits for the next.
+class AdapterClientServer : public engine::Node {
+public:
+    static AdapterClientServer* getInstance();
+    /// Drops what has not been delivered.
+    static void destroyInstance();
+
+    void addMessageClientSender(const JsonDocument& message);
+    void addMessagServerSender(const JsonDocument& message);
+
+    bool init() override;
+    void update(float seconds) override;
+
+private:
+    void onProcessMessageFromClient();
+    void onProcessMessageFromServer();
+
+    std::vector<std::string> _toServer;
+    std::vector<std::string> _toClient;
+};
+
+}  // namespace quav
