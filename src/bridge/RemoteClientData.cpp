@@ -55,7 +55,8 @@ bool UserData::isEventDecorEnabled() const {
     const JsonDocument event =
         JsonHelper::parseStringToJson(RemoteConfig::getString("function_event_decor_json", bundled));
     const auto now = static_cast<double>(GameUtils::getCurrentTime());
-    return JsonHelper::getDouble(event, "start_time") <= now && now <= JsonHelper::getDouble(event, "end_time");
+    return JsonHelper::getDouble(event, "start_time") <= now &&
+           now <= JsonHelper::getDouble(event, "end_time");
 }
 
 }  // namespace quav

@@ -30,7 +30,8 @@ void MessageSender::requestOpenTicket(int city, int table) {
 }
 
 void MessageSender::requestFlightNow(int city, int table, double bet) {
-    send(makeMessage(MessageID::FlightNowRequest).add("city_id", city).add("table_id", table).add("bet", bet));
+    send(
+        makeMessage(MessageID::FlightNowRequest).add("city_id", city).add("table_id", table).add("bet", bet));
 }
 
 void MessageSender::requestUnlockCity(int city) {

@@ -28,7 +28,8 @@ void callIfSet(const Callback& callback, const Args&... arguments) {
 
 }  // namespace
 
-void NotificationManager::registerNotification(const void* target, NotificationID id, ObjectCallback callback) {
+void NotificationManager::registerNotification(const void* target, NotificationID id,
+                                               ObjectCallback callback) {
     add(target, id).onObject = std::move(callback);
 }
 
@@ -67,7 +68,8 @@ void NotificationManager::postNotification(NotificationID id, void* sender, cons
 }
 
 void NotificationManager::postNotification(NotificationID id, void* sender, const JsonDocument& document) {
-    forEachObserver(id, [&](const NotifyObserver& each) { callIfSet(each.onDocument, sender, id, document); });
+    forEachObserver(id,
+                    [&](const NotifyObserver& each) { callIfSet(each.onDocument, sender, id, document); });
 }
 
 NotifyObserver& NotificationManager::add(const void* target, NotificationID id) {

@@ -12,7 +12,8 @@ constexpr int kNone = -1;
 }  // namespace
 
 TextManager::TextManager() {
-    const bool english = engine::settings().getInt(kLanguageKey, kNone) == static_cast<int>(Language::English);
+    const bool english =
+        engine::settings().getInt(kLanguageKey, kNone) == static_cast<int>(Language::English);
     setLanguageType(english ? Language::English : Language::Vietnamese);
 }
 

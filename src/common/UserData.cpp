@@ -173,7 +173,8 @@ void UserData::setMailRead(const std::vector<std::string>& keys) {
 
 void UserData::parseLocalNotificationData(const JsonValue& notifications) const {
     const JsonObject holder = JsonObject().add("plan", JsonHelper::elements(notifications), describeForHost);
-    s_localNotficationData = JsonHelper::convertValueToString(JsonHelper::getValue(holder.document(), "plan"));
+    s_localNotficationData =
+        JsonHelper::convertValueToString(JsonHelper::getValue(holder.document(), "plan"));
 }
 
 }  // namespace quav
