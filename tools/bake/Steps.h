@@ -5,6 +5,7 @@
 namespace bake {
 
 void planArt(Plan& plan);
+void planFonts(Plan& plan);
 void planParticles(Plan& plan);
 void planData(Plan& plan);
 

@@ -47,9 +47,6 @@ public:
     /// Takes on the other label's text, font, size, box and alignment, for cloning.
     void copyTextProperties(const Label& other);
 
-protected:
-    void draw(Canvas& canvas, const DrawState& state) override;
-
 private:
     struct Setting;
 
@@ -57,7 +54,7 @@ private:
 
     std::string _text;
     std::string _fontName;
-    std::shared_ptr<const Font> _font;
+    const Font* _font = nullptr;
     float _fontSize = 0;
     TextFrame _frame;
     std::unique_ptr<Setting> _setting;

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Files.h"
+#include "engine/text/Label.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using LabelTest = testing::EngineTest;
+
+TEST_F(LabelTest, IsAsLargeAsItsTextOrItsBox) {
+    auto* label = create<Label>("1", "ui/fonts/money.fnt");
+    const Size digit = label->size();
+    EXPECT_FLOAT_EQ(digit.height, 22 * 1.35f);
+
+    label->setText("100");
+    EXPECT_FLOAT_EQ(label->size().width, 3 * digit.width);
+    label->setFontSize(44);
+    label->setFont("ui/fonts/money_won.fnt");
+    EXPECT_FLOAT_EQ(label->size().width, 6 * digit.width);
+
+    label->setBox({300, 0});
+    EXPECT_EQ(label->size(), (Size{300, 2 * digit.height}));
+    auto* copy = create<Label>();
+    copy->copyTextProperties(*label);
+    EXPECT_EQ(copy->size(), label->size());
+    EXPECT_EQ(copy->textEnd(), label->textEnd());
+}
+
+TEST_F(LabelTest, AMissingOrBrokenFontIsReportedAndShowsNothing) {
+    const std::string broken = files().writablePath() + "/broken.fnt";
+    const std::string notATypeface = "ui/fonts/text.fnt";
+    writeFile(broken, "<font size='9' letters='" + notATypeface + "' digits='" + notATypeface + "'/>");
+    for (const std::string& font : {broken, std::string("ui/fonts/absent.fnt")}) {
+        auto* label = addToScene<Label>("Hạ bộ", font);
+        label->setBox({0, 5}, Wrap::Words);
+        EXPECT_EQ(label->size().width, 0);
+        EXPECT_THAT(takeMissingAssets(), ::testing::ElementsAre(font));
+    }
+}
+
+}  // namespace
+}  // namespace engine
