@@ -1,0 +1,133 @@
+#include "engine/render/Canvas.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kStencilBits = 8;
+constexpr std::size_t kAlpha = 3;
+
+/// With premultiplied colours, alpha 0 hides nothing behind: adding needs no batch of its own.
+std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend = Blend::Normal) {
+    const Color scaled = color * Color{color.a, color.a, color.a};
+    return {scaled.r, scaled.g, scaled.b, blend == Blend::Additive ? std::uint8_t{0} : color.a};
+}
+
+Scissor boundsOf(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+            std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+}
+
+Scissor intersection(const Scissor& a, const Scissor& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+bool isEmpty(const Scissor& box) {
+    return !(box.left < box.right && box.bottom < box.top);
+}
+
+}  // namespace
+
+void Canvas::begin(Size size) {
+    _list.width = size.width;
+    _list.height = size.height;
+    _list.quads.clear();
+    _list.batches.clear();
+    _textures.clear();
+    _scissor = {0, 0, size.width, size.height};
+}
+
+void Canvas::fill(const Rect& rect, const DrawState& state) {
+    if (state.color.a > 0) {
+        add(nullptr, {}, rect, state.transform, premultiplied(state.color), premultiplied(state.color));
+    }
+}
+
+void Canvas::draw(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
+                  Blend blend) {
+    const Rgba color = premultiplied(state.color, blend);
+    add(&texture, area, rect, state.transform, color, color);
+}
+
+void Canvas::drawGradient(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
+                          Color top, Color bottom) {
+    add(&texture, area, rect, state.transform, premultiplied(state.color * top), premultiplied(state.color * bottom));
+}
+
+void Canvas::clipToRect(const Rect& rect, const Transform& transform, const std::function<void()>& content) {
+    const Rect box = transform.apply(rect);
+    const Scissor outer = _scissor;
+    _scissor = intersection(outer, {box.left(), box.bottom(), box.right(), box.top()});
+    if (!isEmpty(_scissor)) {
+        content();
+    }
+    _scissor = outer;
+}
+
+void Canvas::clipToMask(const MaskRule& rule, const std::function<void()>& mask,
+                        const std::function<void()>& content) {
+    const StencilState outer = _stencil;
+    const int level = std::popcount(outer.tested);
+    if (level == kStencilBits || outer.written != 0) {
+        content();
+        return;
+    }
+    const auto bit = static_cast<std::uint8_t>(1U << level);
+
+    const std::size_t maskStart = _list.quads.size();
+    _stencil = {.written = bit, .value = bit, .alphaThreshold = rule.alphaThreshold};
+    mask();
+    const std::size_t maskEnd = _list.quads.size();
+
+    _stencil = {.tested = static_cast<std::uint8_t>(outer.tested | bit),
+                .value = static_cast<std::uint8_t>(rule.inverted ? outer.value : outer.value | bit)};
+    content();
+    _stencil = outer;
+
+    // Wiping just the mask's quads is far cheaper than clearing the whole buffer for each avatar in a list.
+    for (std::size_t index = maskStart; index < maskEnd; ++index) {
+        append(Quad(_list.quads[index]), {.scissor = _scissor, .stencil = {.written = bit}});
+    }
+}
+
+void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform, Rgba top,
+                 Rgba bottom) {
+    const auto vertex = [&](float x, float y, float u, float v, Rgba color) {
+        const Vec2 point = transform.apply(Vec2{x, y});
+        return Vertex{point.x, point.y, u, v, color};
+    };
+    const Quad quad{vertex(rect.left(), rect.bottom(), area.left, area.bottom, bottom),
+                    vertex(rect.right(), rect.bottom(), area.right, area.bottom, bottom),
+                    vertex(rect.left(), rect.top(), area.left, area.top, top),
+                    vertex(rect.right(), rect.top(), area.right, area.top, top)};
+    if (isEmpty(intersection(boundsOf(quad), _scissor))) {
+        return;
+    }
+    const bool opaque = top[kAlpha] == kOpaque && bottom[kAlpha] == kOpaque && (!texture || texture->isOpaque());
+    BatchState state{.blended = !opaque, .scissor = _scissor, .stencil = _stencil};
+    if (texture) {
+        state.texture = texture;
+        state.textureRevision = texture->revision();
+        if (_textures.empty() || _textures.back().get() != texture) {
+            _textures.emplace_back(texture);
+        }
+    }
+    append(quad, state);
+}
+
+void Canvas::append(const Quad& quad, const BatchState& state) {
+    std::vector<Batch>& batches = _list.batches;
+    if (batches.empty() || batches.back().state != state || batches.back().quadCount == DrawList::kMaxQuadsPerBatch) {
+        batches.push_back({state, static_cast<int>(_list.quads.size()), 0});
+    }
+    ++batches.back().quadCount;
+    _list.quads.push_back(quad);
+}
+
+}  // namespace engine

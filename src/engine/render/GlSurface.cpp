@@ -1,0 +1,98 @@
+#include "engine/render/GlSurface.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kLeastHeight = 270;
+/// Leaves room for the title bar.
+constexpr double kMostOfDesktop = 0.94;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value != '\0';
+}
+
+void requestAttributes(const GraphicsAttributes& attributes) {
+    const std::pair<SDL_GLattr, int> requests[] = {{SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+                                                   {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+                                                   {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+                                                   {SDL_GL_RED_SIZE, attributes.redBits},
+                                                   {SDL_GL_GREEN_SIZE, attributes.greenBits},
+                                                   {SDL_GL_BLUE_SIZE, attributes.blueBits},
+                                                   {SDL_GL_ALPHA_SIZE, attributes.alphaBits},
+                                                   {SDL_GL_DEPTH_SIZE, attributes.depthBits},
+                                                   {SDL_GL_STENCIL_SIZE, attributes.stencilBits},
+                                                   {SDL_GL_MULTISAMPLESAMPLES, attributes.samples}};
+    for (const auto& [attribute, value] : requests) {
+        SDL_GL_SetAttribute(attribute, value);
+    }
+}
+
+PixelSize fitOnDesktop(PixelSize size) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h)) {
+        return size;
+    }
+    const double scale = kMostOfDesktop * std::min(1.0 * desktop.w / size.width, 1.0 * desktop.h / size.height);
+    return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
+}
+
+}  // namespace
+
+GlSurface::Video::Video(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL falls back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        fail("there is no display to open a window on");
+    }
+}
+
+GlSurface::GlSurface(const WindowOptions& options) : _video(options.offscreen) {
+    requestAttributes(options.attributes);
+    const bool hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    const PixelSize size = hasDesktop ? fitOnDesktop(options.size) : options.size;
+    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) {
+        _context.reset(SDL_GL_CreateContext(window()));
+    }
+    if (!_context) {
+        fail("OpenGL ES 2 is not available");
+    }
+    if (hasDesktop) {
+        SDL_SetWindowMinimumSize(window(), kLeastHeight * size.width / size.height, kLeastHeight);
+    }
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+}
+
+PixelSize GlSurface::sizeInPixels() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize GlSurface::sizeInPoints() const {
+    PixelSize size;
+    SDL_GetWindowSize(window(), &size.width, &size.height);
+    return size;
+}
+
+}  // namespace engine

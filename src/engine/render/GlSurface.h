@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/render/Window.h"
+
+namespace engine {
+
+/// SDL's video, one window and its current OpenGL ES 2 context, opened and closed together.
+class GlSurface {
+public:
+    /// Throws std::runtime_error.
+    explicit GlSurface(const WindowOptions& options);
+
+    SDL_Window* window() const { return _window.get(); }
+    PixelSize sizeInPixels() const;
+    PixelSize sizeInPoints() const;
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    };
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+}  // namespace engine

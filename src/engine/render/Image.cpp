@@ -1,0 +1,105 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <SDL_image.h>
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+constexpr int kBytesPerPixel = sizeof(Image::Pixel);
+constexpr int kFull = 255;
+constexpr std::size_t kAlpha = 3;
+
+void initCodecsOnce() {
+    [[maybe_unused]] static const int kLoaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface viewOf(Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 0,
+                                                      image.width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+}
+
+Surface decodeToRgba(std::string_view bytes) {
+    initCodecsOnce();
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    return surface;
+}
+
+void premultiply(SDL_Surface& surface) {
+    // The one format SDL does this for. Its alpha is the same byte as ours, and the colours are treated alike.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, surface.pixels, surface.pitch, kFormat, surface.pixels,
+                         surface.pitch);
+}
+
+void unpremultiply(Image::Pixel& pixel) {
+    const int alpha = pixel[kAlpha];
+    for (std::size_t channel = 0; channel < kAlpha && alpha > 0; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>(std::min(kFull, (pixel[channel] * kFull + alpha / 2) / alpha));
+    }
+}
+
+/// A stream whose bytes are appended to the string.
+SDL_RWops streamInto(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Image::Image(PixelSize size) : _size(size), _pixels(static_cast<std::size_t>(size.width) * size.height) {}
+
+std::optional<Image> Image::decode(std::string_view bytes, float scale) {
+    const Surface source = measure(bytes) ? decodeToRgba(bytes) : nullptr;
+    if (!source) {
+        return std::nullopt;
+    }
+    premultiply(*source);
+    const auto scaled = [scale](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
+    Image image({scaled(source->w), scaled(source->h)});
+    const auto stretch = scale < 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
+    const Surface target = viewOf(image);
+    if (!target || stretch(source.get(), nullptr, target.get(), nullptr) != 0) {
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::string Image::encodePng() const {
+    initCodecsOnce();
+    Image straight = *this;
+    if (!isOpaque()) {
+        std::ranges::for_each(straight._pixels, unpremultiply);
+    }
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    const Surface surface = viewOf(straight);
+    return surface && IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE) == 0 ? bytes : std::string();
+}
+
+bool Image::savePng(const std::string& path) const {
+    const std::string bytes = encodePng();
+    return !bytes.empty() && writeFile(path, bytes);
+}
+
+bool Image::isOpaque() const {
+    return std::ranges::all_of(_pixels, [](const Pixel& pixel) { return pixel[kAlpha] == kFull; });
+}
+
+}  // namespace engine

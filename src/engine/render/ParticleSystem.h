@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+struct ParticleEffect;
+
+/// Plays a particle effect around its origin, from the moment it enters the stage. The particles move with
+/// the node, and take nothing from the shared random engine.
+class ParticleSystem : public Node {
+public:
+    /// A missing or broken file is reported, and shows nothing.
+    explicit ParticleSystem(const std::string& file);
+    ~ParticleSystem() override;
+
+    const std::string& file() const { return _file; }
+
+    void restart();
+    /// The effect has an end, and its last particle has died.
+    bool isFinished() const;
+    void setRemoveWhenFinished(bool remove) { _removeWhenFinished = remove; }
+
+    void update(float seconds) override;
+
+protected:
+    void onEnter() override { scheduleUpdate(); }
+    void draw(Canvas& canvas, const DrawState& state) override;
+
+private:
+    std::string _file;
+    std::unique_ptr<const ParticleEffect> _effect;
+    double _elapsed = 0;
+    std::uint32_t _run = 0;
+    bool _removeWhenFinished = false;
+};
+
+}  // namespace engine

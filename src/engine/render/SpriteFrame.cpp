@@ -1,0 +1,105 @@
+#include "engine/render/SpriteFrame.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// One axis of a sliced picture, in design units from its left or bottom edge.
+struct SlicedAxis {
+    float length;
+    float lowBorder;
+    float highBorder;
+    float contentLow;
+    float contentHigh;
+};
+
+/// An edge of a slice: where it is drawn, and how far through the content it lies, from 0 to 1.
+struct Cut {
+    float position;
+    float fraction;
+};
+
+std::array<Cut, 4> cutsOf(const SlicedAxis& axis, float drawnLength) {
+    const float borders = axis.lowBorder + axis.highBorder;
+    const float shrink = borders > drawnLength && borders > 0 ? drawnLength / borders : 1;
+    const float middleLow = axis.lowBorder;
+    const float middleHigh = std::max(middleLow, axis.length - axis.highBorder);
+    const float drawnLow = axis.lowBorder * shrink;
+    const float drawnHigh = drawnLength - axis.highBorder * shrink;
+
+    // A middle of no width is one line of texels, which lies at both ends of the stretch.
+    const auto cut = [&](float wanted, float drawnIfNoMiddle) {
+        const float at = std::clamp(wanted, axis.contentLow, axis.contentHigh);
+        const float fraction = (at - axis.contentLow) / (axis.contentHigh - axis.contentLow);
+        if (at < middleLow) {
+            return Cut{at * shrink, fraction};
+        }
+        if (at > middleHigh) {
+            return Cut{drawnHigh + (at - middleHigh) * shrink, fraction};
+        }
+        if (middleLow == middleHigh) {
+            return Cut{drawnIfNoMiddle, fraction};
+        }
+        return Cut{drawnLow + (drawnHigh - drawnLow) * (at - middleLow) / (middleHigh - middleLow), fraction};
+    };
+    return {cut(axis.contentLow, drawnLow), cut(middleLow, drawnLow), cut(middleHigh, drawnHigh),
+            cut(axis.contentHigh, drawnHigh)};
+}
+
+float between(float from, float to, const Cut& cut) {
+    return from + (to - from) * cut.fraction;
+}
+
+Transform mirrorWithin(const Rect& rect, const PictureStyle& style) {
+    return {{style.flippedX ? -1.f : 1.f, 0},
+            {0, style.flippedY ? -1.f : 1.f},
+            {style.flippedX ? rect.left() + rect.right() : 0, style.flippedY ? rect.bottom() + rect.top() : 0}};
+}
+
+}  // namespace
+
+SpriteFrame::SpriteFrame(Texture* texture)
+    : SpriteFrame(texture, {.size = texture->size(), .content = {{}, texture->size()}, .area = {}}) {}
+
+void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state, const PictureStyle& style) const {
+    const Rect& content = _shape.content;
+    if (content.size.width <= 0 || content.size.height <= 0) {
+        return;
+    }
+    DrawState placed = state;
+    if (style.flippedX || style.flippedY) {
+        placed.transform = state.transform * mirrorWithin(rect, style);
+    }
+    const std::optional<Insets>& slice = style.slice ? style.slice : _shape.slice;
+    if (slice && rect.size != _shape.size) {
+        drawSliced(canvas, rect, placed, *slice, style.blend);
+        return;
+    }
+    const Vec2 stretch{rect.size.width / _shape.size.width, rect.size.height / _shape.size.height};
+    const Rect drawn{rect.origin + Vec2{content.left() * stretch.x, content.bottom() * stretch.y},
+                     {content.size.width * stretch.x, content.size.height * stretch.y}};
+    canvas.draw(*_texture, _shape.area, drawn, placed, style.blend);
+}
+
+void SpriteFrame::drawSliced(Canvas& canvas, const Rect& rect, const DrawState& state, const Insets& slice,
+                             Blend blend) const {
+    const auto& [size, content, whole, ownSlice] = _shape;
+    const auto columns = cutsOf({size.width, slice.left, slice.right, content.left(), content.right()}, rect.size.width);
+    const auto rows = cutsOf({size.height, slice.bottom, slice.top, content.bottom(), content.top()}, rect.size.height);
+    for (std::size_t row = 1; row < rows.size(); ++row) {
+        for (std::size_t column = 1; column < columns.size(); ++column) {
+            const Cut left = columns[column - 1];
+            const Cut right = columns[column];
+            const Cut bottom = rows[row - 1];
+            const Cut top = rows[row];
+            const TextureArea area{between(whole.left, whole.right, left), between(whole.bottom, whole.top, top),
+                                   between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom)};
+            const Rect piece{rect.origin + Vec2{left.position, bottom.position},
+                             {right.position - left.position, top.position - bottom.position}};
+            canvas.draw(*_texture, area, piece, state, blend);
+        }
+    }
+}
+
+}  // namespace engine

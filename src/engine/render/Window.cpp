@@ -1,0 +1,174 @@
+#include "engine/render/Window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/GlGraphics.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Stage.h"
+
+namespace engine {
+
+struct Window::Parts {
+    explicit Parts(const WindowOptions& options) : surface(options), openedSize(surface.sizeInPixels()) {}
+
+    const DrawList& record() {
+        canvas.begin(stage().visibleSize());
+        stage().render(canvas);
+        return canvas.drawList();
+    }
+
+    GlSurface surface;
+    PixelSize openedSize;
+    GlGraphics graphics;
+    Canvas canvas;
+    /// What the window shows; empty when that is lost. Only for comparing: its textures may be gone.
+    DrawList shown;
+};
+
+namespace {
+
+Size toSize(PixelSize size) {
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+void pressKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    if (code == SDLK_BACKSPACE) {
+        input().pressKey(Key::Backspace);
+    } else if (code == SDLK_ESCAPE && !event.repeat) {
+        input().pressKey(Key::Back);
+    } else if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && !event.repeat) {
+        input().pressKey(Key::Enter);
+    }
+}
+
+/// The system's input method is on only while a field has the focus.
+void followTextFocus() {
+    const bool wanted = input().textReceiver() != nullptr;
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        (wanted ? SDL_StartTextInput : SDL_StopTextInput)();
+    }
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    fitViewport();
+}
+
+Window::~Window() = default;
+
+Size Window::frameSize() const {
+    return toSize(_parts->openedSize);
+}
+
+Graphics& Window::graphics() {
+    return _parts->graphics;
+}
+
+void Window::setIcon(const Image& icon) {
+    Image straight = icon.withStraightAlpha();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width(), icon.height(), 0,
+                                           icon.width() * static_cast<int>(sizeof(Image::Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_parts->surface.window(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::handleEvents(double waitSeconds) {
+    followTextFocus();
+    const int waitMilliseconds = static_cast<int>(std::ceil(std::max(0.0, waitSeconds) * 1000));
+    SDL_Event event;
+    for (int got = SDL_WaitEventTimeout(&event, waitMilliseconds); got != 0; got = SDL_PollEvent(&event)) {
+        handle(event);
+        followTextFocus();
+    }
+}
+
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input().touchDown(toWorld(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                input().touchUp(toWorld(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
+                input().touchMove(toWorld(event.motion.x, event.motion.y));
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            input().turnWheel({toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+            break;
+        case SDL_KEYDOWN: pressKey(event.key); break;
+        case SDL_TEXTINPUT: input().typeText(event.text.text); break;
+        case SDL_WINDOWEVENT: handleWindowChange(event); break;
+        case SDL_QUIT: _closeRequested = true; break;
+        default: break;
+    }
+}
+
+void Window::handleWindowChange(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            _minimised = true;
+            input().cancelTouch();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: _minimised = false; [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: fitViewport(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input().cancelTouch(); break;
+        default: break;
+    }
+}
+
+void Window::fitViewport() {
+    const PixelSize room = _parts->surface.sizeInPixels();
+    const float scale = std::min(toSize(room).width / frameSize().width, toSize(room).height / frameSize().height);
+    const auto scaled = [scale](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
+    const PixelSize size{scaled(frameSize().width), scaled(frameSize().height)};
+    _parts->graphics.setViewport({(room.width - size.width) / 2, (room.height - size.height) / 2, size});
+    _parts->shown = {};
+}
+
+Vec2 Window::toWorld(int x, int y) const {
+    const Size points = toSize(_parts->surface.sizeInPoints());
+    const float pixelsPerPoint = toSize(_parts->surface.sizeInPixels()).height / points.height;
+    const Viewport& viewport = _parts->graphics.viewport();
+    const Vec2 pixel = Vec2{static_cast<float>(x), points.height - static_cast<float>(y)} * pixelsPerPoint;
+    return (pixel - Vec2{static_cast<float>(viewport.x), static_cast<float>(viewport.y)}) / pixelsPerUnit();
+}
+
+bool Window::draw() {
+    if (_minimised) {
+        return false;
+    }
+    textures().sharpen();
+    const DrawList& list = _parts->record();
+    if (list == _parts->shown) {
+        return false;
+    }
+    _parts->graphics.draw(list);
+    SDL_GL_SwapWindow(_parts->surface.window());
+    _parts->shown = list;
+    return true;
+}
+
+Image Window::capture() {
+    _parts->graphics.draw(_parts->record());
+    return _parts->graphics.readPixels();
+}
+
+}  // namespace engine
