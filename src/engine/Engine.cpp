@@ -7,6 +7,8 @@
 #include "engine/base/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -22,6 +24,8 @@ struct Engine::Parts {
 
     EngineSetup setup;
     Files files;
+    TextureCache textures{setup.loadOnWorker};
+    SpriteFrameCache spriteFrames;
     Scheduler scheduler;
     Stage stage;
     Input input;
@@ -56,8 +60,12 @@ void Engine::step(double seconds) {
     if (!_paused) {
         _parts->scheduler.step(seconds);
         _parts->tasks.runPosted();
+        const bool wasChangingScene = _parts->stage.isChangingScene();
         _parts->stage.step(seconds);
         releaseFrameObjects();
+        if (wasChangingScene && !_parts->stage.isChangingScene()) {
+            _parts->textures.freeUnused();
+        }
     }
     settings().commit();
 }
@@ -83,6 +91,24 @@ Input& input() {
 
 Files& files() {
     return currentParts->files;
+}
+
+TextureCache& textures() {
+    return currentParts->textures;
+}
+
+SpriteFrameCache& spriteFrames() {
+    return currentParts->spriteFrames;
+}
+
+Graphics* graphics() {
+    return currentParts ? currentParts->setup.graphics : nullptr;
+}
+
+float pixelsPerUnit() {
+    const float height =
+        graphics() ? static_cast<float>(graphics()->viewportSize().height) : stage().frameSize().height;
+    return height / stage().visibleSize().height;
 }
 
 Settings& settings() {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Audio;
+class Graphics;
 class Http;
 class Settings;
 class WallClock;
@@ -24,6 +25,10 @@ struct EngineSetup {
     Settings& settings;
     Audio& audio;
     Http& http;
+    /// The window's; null to run without one.
+    Graphics* graphics = nullptr;
+    /// False loads pictures on the engine thread instead, which makes a run repeatable.
+    bool loadOnWorker = true;
 };
 
 /// Owns the stage, the scheduler and the input, and runs them a frame at a time. There is one engine at a

@@ -14,6 +14,9 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref() = default;
 
+    /// More than one handle holds it.
+    bool isShared() const { return _references > 1; }
+
 private:
     template <class T>
     friend class Handle;

@@ -19,8 +19,9 @@ std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend = Blend::Norm
 
 Scissor boundsOf(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
-    return {std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
-            std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+    return {
+        std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
 }
 
 Scissor intersection(const Scissor& a, const Scissor& b) {
@@ -57,7 +58,8 @@ void Canvas::draw(Texture& texture, const TextureArea& area, const Rect& rect, c
 
 void Canvas::drawGradient(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
                           Color top, Color bottom) {
-    add(&texture, area, rect, state.transform, premultiplied(state.color * top), premultiplied(state.color * bottom));
+    add(&texture, area, rect, state.transform, premultiplied(state.color * top),
+        premultiplied(state.color * bottom));
 }
 
 void Canvas::clipToRect(const Rect& rect, const Transform& transform, const std::function<void()>& content) {
@@ -96,8 +98,8 @@ void Canvas::clipToMask(const MaskRule& rule, const std::function<void()>& mask,
     }
 }
 
-void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform, Rgba top,
-                 Rgba bottom) {
+void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform,
+                 Rgba top, Rgba bottom) {
     const auto vertex = [&](float x, float y, float u, float v, Rgba color) {
         const Vec2 point = transform.apply(Vec2{x, y});
         return Vertex{point.x, point.y, u, v, color};
@@ -109,7 +111,8 @@ void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, co
     if (isEmpty(intersection(boundsOf(quad), _scissor))) {
         return;
     }
-    const bool opaque = top[kAlpha] == kOpaque && bottom[kAlpha] == kOpaque && (!texture || texture->isOpaque());
+    const bool opaque =
+        top[kAlpha] == kOpaque && bottom[kAlpha] == kOpaque && (!texture || texture->isOpaque());
     BatchState state{.blended = !opaque, .scissor = _scissor, .stencil = _stencil};
     if (texture) {
         state.texture = texture;
@@ -123,7 +126,8 @@ void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, co
 
 void Canvas::append(const Quad& quad, const BatchState& state) {
     std::vector<Batch>& batches = _list.batches;
-    if (batches.empty() || batches.back().state != state || batches.back().quadCount == DrawList::kMaxQuadsPerBatch) {
+    if (batches.empty() || batches.back().state != state ||
+        batches.back().quadCount == DrawList::kMaxQuadsPerBatch) {
         batches.push_back({state, static_cast<int>(_list.quads.size()), 0});
     }
     ++batches.back().quadCount;

@@ -51,8 +51,8 @@ public:
 private:
     using Rgba = std::array<std::uint8_t, 4>;
 
-    void add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform, Rgba top,
-             Rgba bottom);
+    void add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform,
+             Rgba top, Rgba bottom);
     void append(const Quad& quad, const BatchState& state);
 
     DrawList _list;

@@ -74,8 +74,8 @@ void bindQuadIndices() {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                 indices.data(), GL_STATIC_DRAW);
 }
 
 void applyStencil(const StencilState& stencil) {
@@ -91,7 +91,8 @@ void drawQuads(const Quad& first, int count) {
     const Vertex& vertex = first.front();
     glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
     glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
-    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), vertex.color.data());
+    glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          vertex.color.data());
     glDrawElements(GL_TRIANGLES, count * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
@@ -137,8 +138,8 @@ void GlGraphics::draw(const DrawList& list) {
 }
 
 void GlGraphics::clear(const DrawList& list) {
-    const bool hasMasks =
-        std::ranges::any_of(list.batches, [](const Batch& batch) { return batch.state.stencil != StencilState{}; });
+    const bool hasMasks = std::ranges::any_of(
+        list.batches, [](const Batch& batch) { return batch.state.stencil != StencilState{}; });
     glDisable(GL_SCISSOR_TEST);
     applyStencil({});
     glStencilMask(kAllStencilBits);
@@ -169,7 +170,8 @@ Image GlGraphics::readPixels() const {
     const auto [width, height] = _viewport.size;
     Image image(_viewport.size);
     for (int row = 0; row < height; ++row) {
-        glReadPixels(_viewport.x, _viewport.y + row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, height - 1 - row));
+        glReadPixels(_viewport.x, _viewport.y + row, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                     &image.at(0, height - 1 - row));
     }
     return image;
 }

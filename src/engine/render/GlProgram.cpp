@@ -32,11 +32,13 @@ constexpr const char* kFragmentPrologue = R"(
     varying vec4 tint;
 )";
 
-// The bias keeps a mipmap level in use until the next one has a texel for every pixel, so nothing is magnified.
+// The bias keeps a mipmap level in use until the next one has a texel for every pixel, so nothing is
+// magnified.
 const char* fragmentShader(GlProgram::Kind kind) {
     switch (kind) {
         case GlProgram::Kind::Plain: return "void main() { gl_FragColor = tint; }";
-        case GlProgram::Kind::Textured: return "void main() { gl_FragColor = texture2D(picture, uv, -0.45) * tint; }";
+        case GlProgram::Kind::Textured:
+            return "void main() { gl_FragColor = texture2D(picture, uv, -0.45) * tint; }";
         case GlProgram::Kind::Mask: break;
     }
     return "void main() { if (texture2D(picture, uv, -0.45).a <= threshold) discard; gl_FragColor = tint; }";

@@ -37,10 +37,12 @@ void requestAttributes(const GraphicsAttributes& attributes) {
 
 PixelSize fitOnDesktop(PixelSize size) {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || (size.width <= desktop.w && size.height <= desktop.h)) {
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 ||
+        (size.width <= desktop.w && size.height <= desktop.h)) {
         return size;
     }
-    const double scale = kMostOfDesktop * std::min(1.0 * desktop.w / size.width, 1.0 * desktop.h / size.height);
+    const double scale =
+        kMostOfDesktop * std::min(1.0 * desktop.w / size.width, 1.0 * desktop.h / size.height);
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
@@ -68,8 +70,9 @@ GlSurface::GlSurface(const WindowOptions& options) : _video(options.offscreen) {
     requestAttributes(options.attributes);
     const bool hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     const PixelSize size = hasDesktop ? fitOnDesktop(options.size) : options.size;
-    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.width, size.height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(window()));
     }

@@ -11,7 +11,8 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Surface =
+    std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
 constexpr int kBytesPerPixel = sizeof(Image::Pixel);
 constexpr int kFull = 255;
@@ -23,7 +24,8 @@ void initCodecsOnce() {
 
 Surface viewOf(Image& image) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(image.data(), image.width(), image.height(), 0,
-                                                      image.width() * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+                                                      image.width() * kBytesPerPixel,
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
 Surface decodeToRgba(std::string_view bytes) {
@@ -36,17 +38,19 @@ Surface decodeToRgba(std::string_view bytes) {
 }
 
 void premultiply(SDL_Surface& surface) {
-    // The one format SDL does this for. Its alpha is the same byte as ours, and the colours are treated alike.
+    // The one format SDL does this for. Its alpha is the same byte as ours, and the colours are treated
+    // alike.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
     constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, surface.pixels, surface.pitch, kFormat, surface.pixels,
-                         surface.pitch);
+    SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, surface.pixels, surface.pitch, kFormat,
+                         surface.pixels, surface.pitch);
 }
 
 void unpremultiply(Image::Pixel& pixel) {
     const int alpha = pixel[kAlpha];
     for (std::size_t channel = 0; channel < kAlpha && alpha > 0; ++channel) {
-        pixel[channel] = static_cast<std::uint8_t>(std::min(kFull, (pixel[channel] * kFull + alpha / 2) / alpha));
+        pixel[channel] =
+            static_cast<std::uint8_t>(std::min(kFull, (pixel[channel] * kFull + alpha / 2) / alpha));
     }
 }
 
@@ -55,7 +59,8 @@ SDL_RWops streamInto(std::string& bytes) {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
     stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     return stream;
@@ -71,7 +76,9 @@ std::optional<Image> Image::decode(std::string_view bytes, float scale) {
         return std::nullopt;
     }
     premultiply(*source);
-    const auto scaled = [scale](int side) { return static_cast<int>(std::ceil(static_cast<float>(side) * scale)); };
+    const auto scaled = [scale](int side) {
+        return static_cast<int>(std::ceil(static_cast<float>(side) * scale));
+    };
     Image image({scaled(source->w), scaled(source->h)});
     const auto stretch = scale < 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
     const Surface target = viewOf(image);
@@ -81,12 +88,17 @@ std::optional<Image> Image::decode(std::string_view bytes, float scale) {
     return image;
 }
 
-std::string Image::encodePng() const {
-    initCodecsOnce();
+Image Image::withStraightAlpha() const {
     Image straight = *this;
     if (!isOpaque()) {
         std::ranges::for_each(straight._pixels, unpremultiply);
     }
+    return straight;
+}
+
+std::string Image::encodePng() const {
+    initCodecsOnce();
+    Image straight = withStraightAlpha();
     std::string bytes;
     SDL_RWops stream = streamInto(bytes);
     const Surface surface = viewOf(straight);

@@ -41,6 +41,8 @@ public:
     int width() const { return _size.width; }
     int height() const { return _size.height; }
     bool isOpaque() const;
+    /// A copy that is no longer premultiplied, as files and the desktop want it.
+    Image withStraightAlpha() const;
 
     Pixel* data() { return _pixels.data(); }
     const Pixel* data() const { return _pixels.data(); }

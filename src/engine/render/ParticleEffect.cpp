@@ -33,7 +33,8 @@ std::optional<Range> readRange(const pugi::xml_attribute& attribute) {
 Color readColor(const pugi::xml_attribute& attribute, Color fallback) {
     const std::string_view text = attribute.value();
     std::uint32_t value = 0;
-    if (!text.starts_with('#') || std::from_chars(text.data() + 1, text.data() + text.size(), value, 16).ec != std::errc{}) {
+    if (!text.starts_with('#') ||
+        std::from_chars(text.data() + 1, text.data() + text.size(), value, 16).ec != std::errc{}) {
         return fallback;
     }
     const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
@@ -49,8 +50,8 @@ void readEmission(const pugi::xml_node& node, ParticleEffect& effect) {
 
 void readParticle(const pugi::xml_node& node, ParticleEffect& effect) {
     const std::pair<const char*, Range&> ranges[] = {
-        {"life", effect.life},   {"x", effect.x},       {"y", effect.y},
-        {"angle", effect.angle}, {"speed", effect.speed}, {"spin", effect.spin},
+        {"life", effect.life},          {"x", effect.x},         {"y", effect.y},
+        {"angle", effect.angle},        {"speed", effect.speed}, {"spin", effect.spin},
         {"startSize", effect.startSize}};
     for (const auto& [name, range] : ranges) {
         range = readRange(node.attribute(name)).value_or(range);

@@ -50,7 +50,8 @@ Vec2 distanceFlown(const ParticleEffect& effect, Vec2 velocity, float age) {
     return terminal * age + (velocity - terminal) * ((1 - std::exp(-effect.drag * age)) / effect.drag);
 }
 
-void drawParticle(Canvas& canvas, const DrawState& state, const ParticleEffect& effect, Dice dice, float age) {
+void drawParticle(Canvas& canvas, const DrawState& state, const ParticleEffect& effect, Dice dice,
+                  float age) {
     const float life = dice.roll(effect.life);
     if (!(age < life)) {
         return;
@@ -102,7 +103,8 @@ void ParticleSystem::draw(Canvas& canvas, const DrawState& state) {
     const double emitting = std::min<double>(_elapsed, effect.duration);
     const std::int64_t born = effect.burst + static_cast<std::int64_t>(emitting * effect.rate);
     for (std::int64_t number = std::max<std::int64_t>(0, born - effect.max); number < born; ++number) {
-        const double birth = number < effect.burst ? 0 : static_cast<double>(number - effect.burst + 1) / effect.rate;
+        const double birth =
+            number < effect.burst ? 0 : static_cast<double>(number - effect.burst + 1) / effect.rate;
         const Dice dice((std::uint64_t{_run} << 32U) + number);
         drawParticle(canvas, state, effect, dice, static_cast<float>(std::max(0.0, _elapsed - birth)));
     }

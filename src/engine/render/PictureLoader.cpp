@@ -32,7 +32,8 @@ LoadedPicture loadPicture(const PictureRequest& request) {
     if (!pixels) {
         return {};
     }
-    const Size size = Size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)} / kBakedPixelsPerUnit;
+    const Size size =
+        Size{static_cast<float>(pixels->width), static_cast<float>(pixels->height)} / kBakedPixelsPerUnit;
     if (request.sizeOnly) {
         return {.size = size, .image = std::nullopt, .density = kBakedPixelsPerUnit};
     }
@@ -58,7 +59,8 @@ PictureLoader::~PictureLoader() = default;
 void PictureLoader::load(PictureRequest request, Done done) {
     _waiting->push_back(std::move(done));
     if (!_worker.joinable()) {
-        runOnEngineThread([waiting = std::weak_ptr(_waiting), request] { deliver(waiting, loadPicture(request)); });
+        runOnEngineThread(
+            [waiting = std::weak_ptr(_waiting), request] { deliver(waiting, loadPicture(request)); });
         return;
     }
     const std::lock_guard lock(_mutex);
@@ -80,8 +82,9 @@ void PictureLoader::work(const std::stop_token& stop) {
         const PictureRequest request = std::move(_requests.front());
         _requests.pop_front();
         lock.unlock();
-        runOnEngineThread(
-            [waiting = std::weak_ptr(_waiting), picture = loadPicture(request)] { deliver(waiting, picture); });
+        runOnEngineThread([waiting = std::weak_ptr(_waiting), picture = loadPicture(request)] {
+            deliver(waiting, picture);
+        });
         lock.lock();
     }
 }

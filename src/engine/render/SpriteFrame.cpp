@@ -52,9 +52,10 @@ float between(float from, float to, const Cut& cut) {
 }
 
 Transform mirrorWithin(const Rect& rect, const PictureStyle& style) {
-    return {{style.flippedX ? -1.f : 1.f, 0},
-            {0, style.flippedY ? -1.f : 1.f},
-            {style.flippedX ? rect.left() + rect.right() : 0, style.flippedY ? rect.bottom() + rect.top() : 0}};
+    return {
+        {style.flippedX ? -1.f : 1.f, 0},
+        {0, style.flippedY ? -1.f : 1.f},
+        {style.flippedX ? rect.left() + rect.right() : 0, style.flippedY ? rect.bottom() + rect.top() : 0}};
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ Transform mirrorWithin(const Rect& rect, const PictureStyle& style) {
 SpriteFrame::SpriteFrame(Texture* texture)
     : SpriteFrame(texture, {.size = texture->size(), .content = {{}, texture->size()}, .area = {}}) {}
 
-void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state, const PictureStyle& style) const {
+void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state,
+                       const PictureStyle& style) const {
     const Rect& content = _shape.content;
     if (content.size.width <= 0 || content.size.height <= 0) {
         return;
@@ -85,16 +87,19 @@ void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state,
 void SpriteFrame::drawSliced(Canvas& canvas, const Rect& rect, const DrawState& state, const Insets& slice,
                              Blend blend) const {
     const auto& [size, content, whole, ownSlice] = _shape;
-    const auto columns = cutsOf({size.width, slice.left, slice.right, content.left(), content.right()}, rect.size.width);
-    const auto rows = cutsOf({size.height, slice.bottom, slice.top, content.bottom(), content.top()}, rect.size.height);
+    const auto columns =
+        cutsOf({size.width, slice.left, slice.right, content.left(), content.right()}, rect.size.width);
+    const auto rows =
+        cutsOf({size.height, slice.bottom, slice.top, content.bottom(), content.top()}, rect.size.height);
     for (std::size_t row = 1; row < rows.size(); ++row) {
         for (std::size_t column = 1; column < columns.size(); ++column) {
             const Cut left = columns[column - 1];
             const Cut right = columns[column];
             const Cut bottom = rows[row - 1];
             const Cut top = rows[row];
-            const TextureArea area{between(whole.left, whole.right, left), between(whole.bottom, whole.top, top),
-                                   between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom)};
+            const TextureArea area{
+                between(whole.left, whole.right, left), between(whole.bottom, whole.top, top),
+                between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom)};
             const Rect piece{rect.origin + Vec2{left.position, bottom.position},
                              {right.position - left.position, top.position - bottom.position}};
             canvas.draw(*_texture, area, piece, state, blend);

@@ -13,7 +13,8 @@ namespace {
 
 std::optional<Insets> readInsets(const char* pixels) {
     Insets insets;
-    if (*pixels == '\0' || !(std::istringstream(pixels) >> insets.left >> insets.top >> insets.right >> insets.bottom)) {
+    if (*pixels == '\0' ||
+        !(std::istringstream(pixels) >> insets.left >> insets.top >> insets.right >> insets.bottom)) {
         return std::nullopt;
     }
     for (float* side : {&insets.left, &insets.top, &insets.right, &insets.bottom}) {
@@ -24,7 +25,9 @@ std::optional<Insets> readInsets(const char* pixels) {
 
 /// A sheet counts in pixels and from the top.
 SpriteFrame::Shape readShape(const pugi::xml_node& frame, Size texture) {
-    const auto units = [&](const char* name) { return frame.attribute(name).as_float() / kBakedPixelsPerUnit; };
+    const auto units = [&](const char* name) {
+        return frame.attribute(name).as_float() / kBakedPixelsPerUnit;
+    };
     const Size size{units("width"), units("height")};
     const Size packed{units("w"), units("h")};
     const float x = units("x");

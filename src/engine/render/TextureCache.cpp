@@ -63,7 +63,8 @@ Texture* TextureCache::add(const std::string& key, const Image& image) {
 }
 
 void TextureCache::freeUnused() {
-    std::erase_if(_entries, [](const auto& item) { return !item.second.kept && !item.second.texture->isShared(); });
+    std::erase_if(_entries,
+                  [](const auto& item) { return !item.second.kept && !item.second.texture->isShared(); });
 }
 
 void TextureCache::sharpen() {
@@ -74,14 +75,15 @@ void TextureCache::sharpen() {
         }
         entry.density = wanted;
         entry.reloading = true;
-        _loader->load(requestFor(file), [this, file = file, texture = entry.texture](const LoadedPicture& picture) {
-            if (picture.image) {
-                texture->setPixels(*picture.image, picture.mipmaps);
-            }
-            if (find(file) == texture) {
-                _entries[file].reloading = false;
-            }
-        });
+        _loader->load(requestFor(file),
+                      [this, file = file, texture = entry.texture](const LoadedPicture& picture) {
+                          if (picture.image) {
+                              texture->setPixels(*picture.image, picture.mipmaps);
+                          }
+                          if (find(file) == texture) {
+                              _entries[file].reloading = false;
+                          }
+                      });
     }
 }
 

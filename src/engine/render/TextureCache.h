@@ -38,7 +38,8 @@ public:
 
     void remove(const std::string& key) { _entries.erase(key); }
 
-    /// Lets go of what came through `get` and is no longer in use. The engine calls this after a change of scene.
+    /// Lets go of what came through `get` and is no longer in use. The engine calls this after a change of
+    /// scene.
     void freeUnused();
     /// Loads again, in the background, the files of which a grown window can show more.
     void sharpen();

@@ -72,9 +72,9 @@ Graphics& Window::graphics() {
 
 void Window::setIcon(const Image& icon) {
     Image straight = icon.withStraightAlpha();
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width(), icon.height(), 0,
-                                           icon.width() * static_cast<int>(sizeof(Image::Pixel)), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        straight.data(), icon.width(), icon.height(), 0,
+        icon.width() * static_cast<int>(sizeof(Image::Pixel)), SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_parts->surface.window(), surface);
     SDL_FreeSurface(surface);
 }
@@ -136,8 +136,11 @@ void Window::handleWindowChange(const SDL_Event& event) {
 
 void Window::fitViewport() {
     const PixelSize room = _parts->surface.sizeInPixels();
-    const float scale = std::min(toSize(room).width / frameSize().width, toSize(room).height / frameSize().height);
-    const auto scaled = [scale](float side) { return std::max(1, static_cast<int>(std::lround(side * scale))); };
+    const float scale =
+        std::min(toSize(room).width / frameSize().width, toSize(room).height / frameSize().height);
+    const auto scaled = [scale](float side) {
+        return std::max(1, static_cast<int>(std::lround(side * scale)));
+    };
     const PixelSize size{scaled(frameSize().width), scaled(frameSize().height)};
     _parts->graphics.setViewport({(room.width - size.width) / 2, (room.height - size.height) / 2, size});
     _parts->shown = {};

@@ -38,6 +38,8 @@ void HeadlessEngine::restart() {
         .settings = _options.settings ? *_options.settings : _memorySettings,
         .audio = audio,
         .http = _options.http ? *_options.http : _offline,
+        .graphics = _options.graphics,
+        .loadOnWorker = _options.loadOnWorker,
     });
 }
 

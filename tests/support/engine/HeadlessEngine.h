@@ -23,6 +23,9 @@ struct HeadlessOptions {
     /// By default a store in memory, and no network.
     Settings* settings = nullptr;
     Http* http = nullptr;
+    /// An offscreen window's, for real pixels.
+    Graphics* graphics = nullptr;
+    bool loadOnWorker = false;
 };
 
 /// The engine without a window: a stepped clock, a seed, a temporary profile and injected touches.
