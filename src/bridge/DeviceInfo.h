@@ -4,7 +4,7 @@
 
 namespace quav {
 
-// What the host says about the device's language.
+/// What the host says about the device's language.
 class DeviceInfo {
 public:
     void obtainDeviceInfo();

@@ -4,7 +4,7 @@
 
 namespace quav {
 
-// The analytics events. Each is one call of the host's method of the same name, which shapes and sends it.
+/// The analytics events. Each is one call of the host's method of the same name, which shapes and sends it.
 class Firebase {
 public:
     static bool shouldLog() { return true; }
@@ -51,7 +51,7 @@ public:
                                   int wins, int losses);
     static void logChangeAvatar(const std::string& avatar);
 
-    // Every event also goes by a name with the prefix JNI_.
+    /// Every event also goes by a name with the prefix JNI_.
     static constexpr auto JNI_logGetMoneyDefault = &logGetMoneyDefault;
     static constexpr auto JNI_logGetMoneyWatchVideo = &logGetMoneyWatchVideo;
     static constexpr auto JNI_logGetMoneyWelcomeBack = &logGetMoneyWelcomeBack;

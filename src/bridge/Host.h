@@ -9,29 +9,29 @@
 
 namespace quav {
 
-// An argument or a result of a call into the host. The empty alternative is the result of a void method.
+/// An argument or a result of a call into the host. The empty alternative is the result of a void method.
 using HostValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string>;
 
-// One call of a static method of the host.
+/// One call of a static method of the host.
 struct HostCall {
     std::string classPath;
     std::string method;
-    std::string signature;  // in JNI notation, such as "(I)Z"
+    std::string signature;  ///< in JNI notation, such as "(I)Z"
     std::vector<HostValue> arguments;
 };
 
-// The application around the game: it supplies ads, analytics, remote configuration, the store and facts
-// about the device. Calls are made on the engine thread; what takes longer than a call is reported through
-// bridge/HostCallbacks.h.
+/// The application around the game: it supplies ads, analytics, remote configuration, the store and facts
+/// about the device. Calls are made on the engine thread; what takes longer than a call is reported through
+/// bridge/HostCallbacks.h.
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Returns nothing when the host lacks the method or the call fails.
+    /// Returns nothing when the host lacks the method or the call fails.
     virtual std::optional<HostValue> call(const HostCall& call) = 0;
 };
 
-// The host is not owned. Without one, every method counts as missing.
+/// The host is not owned. Without one, every method counts as missing.
 void setHost(Host* host);
 Host* currentHost();
 

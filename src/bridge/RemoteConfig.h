@@ -5,8 +5,8 @@
 
 namespace quav {
 
-// Settings that can change without a new build; docs/configuration.md lists the keys. Every read asks the
-// host anew, and yields `fallback` when the host has no value.
+/// Settings that can change without a new build; docs/configuration.md lists the keys. Every read asks the
+/// host anew, and yields `fallback` when the host has no value.
 class RemoteConfig {
 public:
     static bool getBoolean(const std::string& key, bool fallback);
@@ -15,7 +15,7 @@ public:
     static double getDouble(const std::string& key, double fallback);
     static std::string getString(const std::string& key, const std::string& fallback);
 
-    // The remote text under `key` unless it is empty, else the text of the asset `fileName`, else "".
+    /// The remote text under `key` unless it is empty, else the text of the asset `fileName`, else "".
     static std::string getStringData(const std::string& key, const std::string& fileName);
 };
 

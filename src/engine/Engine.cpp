@@ -74,6 +74,7 @@ void Engine::clearStage() {
     _parts->stage.clear();
     _parts->input.cancelTouch();
     _parts->scheduler.clear();
+    http().forgetRequests();
     releaseFrameObjects();
 }
 

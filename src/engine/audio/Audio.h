@@ -37,6 +37,11 @@ public:
     virtual float musicVolume() const { return 0; }
     virtual void setMusicVolume(float) {}
 
+    /// Lets go of the device, which costs time even when silent, and takes it again. In between nothing can
+    /// be played; the music keeps its place.
+    virtual void suspend() {}
+    virtual void wake() {}
+
     /// Shakes the device, where there is something to shake.
     virtual void vibrate(float /*seconds*/) {}
 };

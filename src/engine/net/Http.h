@@ -20,6 +20,8 @@ public:
     /// The completion runs once, later, on the engine thread; or never, if the engine stops first.
     /// It is also destroyed on the engine thread, so it may hold handles.
     virtual void get(const std::string& url, Completion completion);
+    /// Drops the completions still waiting. The engine calls it when it stops.
+    virtual void forgetRequests() {}
 };
 
 Http& http();

@@ -34,6 +34,8 @@ public:
     void commit();
 
 protected:
+    /// Starts from values that are already saved.
+    void restore(Values values) { _values = std::move(values); }
     /// False leaves the changes pending, to be offered again at the next commit.
     virtual bool save(const Values& /*changes*/) { return true; }
 
