@@ -84,7 +84,8 @@ std::string CallToOtherLanguage::getURLAppStore() {
     return askHost<std::string>(kActivity, "getURLAppStore");
 }
 
-std::string CallToOtherLanguage::getURLAppStoreTracking(const std::string& source, const std::string& campaign) {
+std::string CallToOtherLanguage::getURLAppStoreTracking(const std::string& source,
+                                                        const std::string& campaign) {
     return askHost<std::string>(kActivity, "getURLAppStoreTracking", {source, campaign});
 }
 

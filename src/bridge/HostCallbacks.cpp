@@ -10,8 +10,9 @@ constexpr float kShortWait = 0.1f;
 constexpr float kGameServiceWait = 0.5f;
 
 void report(const char* key, float wait, std::function<void(NativeCallBack&)> reaction) {
-    engine::runOnEngineThread(
-        [key, wait, reaction = std::move(reaction)] { NativeCallBack::getInstance()->defer(key, wait, reaction); });
+    engine::runOnEngineThread([key, wait, reaction = std::move(reaction)] {
+        NativeCallBack::getInstance()->defer(key, wait, reaction);
+    });
 }
 
 }  // namespace

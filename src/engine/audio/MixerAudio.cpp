@@ -159,7 +159,8 @@ void MixerAudio::startMusic(Bookmark from) {
     const auto path = files().locate(_musicFile);
     _music.reset(path ? Mix_LoadMUS(path->c_str()) : nullptr);
     Mix_VolumeMusic(mixerVolume(_musicVolume));
-    if (!_music || Mix_FadeInMusicPos(_music.get(), _musicLoops ? kForever : 1, /*ms=*/0, from.seconds) != 0) {
+    if (!_music ||
+        Mix_FadeInMusicPos(_music.get(), _musicLoops ? kForever : 1, /*ms=*/0, from.seconds) != 0) {
         _music.reset();
         reportMissingAsset(_musicFile);
     } else if (from.paused) {

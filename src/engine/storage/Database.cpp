@@ -6,7 +6,8 @@ namespace engine {
 
 Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result =
+        sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     _connection.reset(connection);
     check(result);
 }
@@ -22,7 +23,8 @@ void Database::rollBack() noexcept {
 }
 
 void Database::setCheckpointOnClose(bool checkpoint) {
-    check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr));
+    check(
+        sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr));
 }
 
 void Database::check(int result) const {
@@ -34,7 +36,8 @@ void Database::check(int result) const {
     throw DatabaseError(sqlite3_errmsg(_connection.get()), damaged);
 }
 
-Statement::Statement(Database& database, const char* sql) : _database(database), _statement(nullptr, sqlite3_finalize) {
+Statement::Statement(Database& database, const char* sql)
+    : _database(database), _statement(nullptr, sqlite3_finalize) {
     sqlite3_stmt* statement = nullptr;
     database.check(sqlite3_prepare_v2(database._connection.get(), sql, -1, &statement, nullptr));
     _statement.reset(statement);
@@ -49,7 +52,8 @@ void Statement::bind(int parameter, double value) {
 }
 
 void Statement::bind(int parameter, std::string_view value) {
-    _database.check(sqlite3_bind_text64(_statement.get(), parameter, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+    _database.check(sqlite3_bind_text64(_statement.get(), parameter, value.data(), value.size(),
+                                        SQLITE_STATIC, SQLITE_UTF8));
 }
 
 bool Statement::step() {
@@ -71,7 +75,8 @@ double Statement::real(int column) const {
 
 std::string Statement::text(int column) const {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
-    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column))) : "";
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(_statement.get(), column)))
+                 : "";
 }
 
 }  // namespace engine

@@ -25,7 +25,9 @@ public:
     const std::optional<std::string>& damagedFile() const { return _damagedFile; }
 
     /// Told the reason when a commit fails, and not again until one has succeeded.
-    void onSaveFailure(std::function<void(const std::string& reason)> handler) { _onSaveFailure = std::move(handler); }
+    void onSaveFailure(std::function<void(const std::string& reason)> handler) {
+        _onSaveFailure = std::move(handler);
+    }
     /// Whether the last commit failed, so that changes are still waiting.
     bool isFailing() const { return _failing; }
 

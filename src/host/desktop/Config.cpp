@@ -49,16 +49,19 @@ bool isDeeperThan(const rapidjson::Value& value, int depth) {
         return true;
     }
     if (value.IsArray()) {
-        return std::any_of(value.Begin(), value.End(), [&](auto& item) { return isDeeperThan(item, depth - 1); });
+        return std::any_of(value.Begin(), value.End(),
+                           [&](auto& item) { return isDeeperThan(item, depth - 1); });
     }
-    return value.IsObject() && std::any_of(value.MemberBegin(), value.MemberEnd(),
-                                           [&](auto& member) { return isDeeperThan(member.value, depth - 1); });
+    return value.IsObject() && std::any_of(value.MemberBegin(), value.MemberEnd(), [&](auto& member) {
+               return isDeeperThan(member.value, depth - 1);
+           });
 }
 
 rapidjson::Document readObject(const std::string& file) {
     const std::string text = readText(file);
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
+                                                                                           text.size());
     if (document.HasParseError()) {
         const std::string_view before = std::string_view(text).substr(0, document.GetErrorOffset());
         refuse(file, fmt::format("line {}: {}", std::ranges::count(before, '\n') + 1,
@@ -119,7 +122,8 @@ std::vector<std::string> Config::load(const std::string& file) {
         } else if (HostValue value = convert(member.value, key->type); value != HostValue()) {
             _values[name] = std::move(value);
         } else {
-            warnings.push_back(fmt::format("{}: \"{}\" must be {}; using the default", file, name, describe(key->type)));
+            warnings.push_back(
+                fmt::format("{}: \"{}\" must be {}; using the default", file, name, describe(key->type)));
         }
     }
     return warnings;

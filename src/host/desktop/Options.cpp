@@ -74,12 +74,15 @@ Options parseOptions(int argc, const char* const* argv) {
     Options options;
     CLI::App parser("Quav, a Vietnamese rummy game against computer players.", "quav");
     const auto addOption = [&](const char* name, const char* value, const char* help, auto read) {
-        parser.add_option_function<std::string>(name, [&options, read](const std::string& text) { read(text, options); }, help)
+        parser
+            .add_option_function<std::string>(
+                name, [&options, read](const std::string& text) { read(text, options); }, help)
             ->type_name(value);
     };
     addOption("--size", "WxH", "Size of the window (default 1280x720)", readSize);
     parser.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    addOption("--profile", "DIR", "Where the game is saved (default: quav in the XDG data folder)", readProfile);
+    addOption("--profile", "DIR", "Where the game is saved (default: quav in the XDG data folder)",
+              readProfile);
     addOption("--config", "FILE", "A JSON object of configuration keys and their values",
               [](const std::string& file, Options& target) { target.config = file; });
     addOption("--seed", "N", "Seed of the random numbers, to repeat a game", readSeed);

@@ -8,7 +8,8 @@
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_org_ostrel_cpp_Ads_AdManager_interstitialHide(JNIEnv* env, jclass, jstring name, jboolean closed) {
+JNIEXPORT void JNICALL Java_org_ostrel_cpp_Ads_AdManager_interstitialHide(JNIEnv* env, jclass, jstring name,
+                                                                          jboolean closed) {
     quav::HostCallbacks::interstitialHide(quav::GameUtils::jString2String(env, name), closed != JNI_FALSE);
 }
 

@@ -65,7 +65,8 @@ std::optional<HostValue> JniHost::call(const HostCall& call) {
     constexpr jint kClassAndResult = 2;
     const CallScope scope(env, static_cast<jint>(call.arguments.size()) + kClassAndResult);
     jclass owner = scope.isOpen() ? env->FindClass(call.classPath.c_str()) : nullptr;
-    jmethodID method = owner ? env->GetStaticMethodID(owner, call.method.c_str(), call.signature.c_str()) : nullptr;
+    jmethodID method =
+        owner ? env->GetStaticMethodID(owner, call.method.c_str(), call.signature.c_str()) : nullptr;
     if (!method) {
         return std::nullopt;
     }

@@ -1,10 +1,9 @@
-#include "engine/audio/MixerAudio.h"
-
 #include <atomic>
 
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/audio/MixerAudio.h"
 #include "engine/storage/Files.h"
 #include "support/engine/RealTime.h"
 
@@ -18,9 +17,12 @@ std::string steadySound(double seconds) {
     constexpr unsigned kRate = 44100;
     constexpr unsigned kFrameBytes = 4;
     const unsigned bytes = static_cast<unsigned>(seconds * kRate) * kFrameBytes;
-    const auto word = [](unsigned value) { return std::string{static_cast<char>(value), static_cast<char>(value >> 8)}; };
+    const auto word = [](unsigned value) {
+        return std::string{static_cast<char>(value), static_cast<char>(value >> 8)};
+    };
     const auto doubleWord = [&](unsigned value) { return word(value) + word(value >> 16); };
-    const std::string format = word(1) + word(2) + doubleWord(kRate) + doubleWord(kRate * kFrameBytes) + word(kFrameBytes) + word(16);
+    const std::string format = word(1) + word(2) + doubleWord(kRate) + doubleWord(kRate * kFrameBytes) +
+                               word(kFrameBytes) + word(16);
     std::string chunks = "WAVEfmt " + doubleWord(format.size()) + format + "data" + doubleWord(bytes);
     for (unsigned written = 0; written < bytes; written += 2) {
         chunks += word(kLevel);
@@ -41,7 +43,11 @@ protected:
     /// Whether what goes to the device comes to that level.
     bool hears(int level) {
         _sample = -1;
-        Mix_SetPostMix([](void* sample, Uint8* stream, int) { *static_cast<std::atomic<int>*>(sample) = *reinterpret_cast<Sint16*>(stream); }, &_sample);
+        Mix_SetPostMix(
+            [](void* sample, Uint8* stream, int) {
+                *static_cast<std::atomic<int>*>(sample) = *reinterpret_cast<Sint16*>(stream);
+            },
+            &_sample);
         const bool heard = waitUntil([&] { return _sample == level; });
         Mix_SetPostMix(nullptr, nullptr);
         return heard;

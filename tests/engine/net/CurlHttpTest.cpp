@@ -1,9 +1,8 @@
-#include "engine/net/CurlHttp.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "engine/net/CurlHttp.h"
 #include "engine/storage/Files.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/engine/LoopbackServer.h"
@@ -52,9 +51,10 @@ TEST_F(CurlHttpTest, FailsWithoutABody) {
     server.redirect("/to-file", "file://" + secret);
     server.flood("/endless");
 
-    for (const std::string& url : {server.url("/missing"), server.url("/error"), server.url("/nowhere"), server.url("/loop"),
-                                   server.url("/to-file"), server.url("/endless"), "file://" + secret,
-                                   std::string("http://127.0.0.1:1/"), std::string("http://"), std::string()}) {
+    for (const std::string& url :
+         {server.url("/missing"), server.url("/error"), server.url("/nowhere"), server.url("/loop"),
+          server.url("/to-file"), server.url("/endless"), "file://" + secret,
+          std::string("http://127.0.0.1:1/"), std::string("http://"), std::string()}) {
         const HttpResponse response = fetch(client, url);
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_EQ(response.body, "") << url;

@@ -1,5 +1,3 @@
-#include "engine/storage/SqliteSettings.h"
-
 #include <csignal>
 
 #include <gmock/gmock.h>
@@ -7,6 +5,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SqliteSettings.h"
 #include "support/engine/TemporaryFolder.h"
 
 namespace engine::testing {
@@ -92,7 +91,8 @@ TEST_F(SqliteSettingsTest, ADamagedFileIsSetAsideUntouched) {
     Database(otherFile).execute("CREATE TABLE recipes (name)");
     constexpr size_t kPage = 4096;
     const std::string damages[] = {"", "not a database", sound.substr(0, kPage + 100),
-                                   sound.substr(0, kPage) + std::string(sound.size() - kPage, '\x7f'), *readFile(otherFile)};
+                                   sound.substr(0, kPage) + std::string(sound.size() - kPage, '\x7f'),
+                                   *readFile(otherFile)};
 
     std::map<std::string, std::string> setAside;
     for (const std::string& damage : damages) {
@@ -148,7 +148,8 @@ TEST_F(SqliteSettingsTest, ACommitThatFailsHalfwayLeavesNothing) {
 
 TEST_F(SqliteSettingsTest, AProfileThatIsTakenOrUnusableIsRefused) {
     const SqliteSettings first(folder);
-    EXPECT_THAT([&] { SqliteSettings{folder}; }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { SqliteSettings{folder}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_THAT([&] { SqliteSettings{file}; }, ThrowsMessage<std::runtime_error>(HasSubstr(file)));
 }
 
