@@ -12,6 +12,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Engine::Parts {
     Files files;
     TextureCache textures{setup.loadOnWorker};
     SpriteFrameCache spriteFrames;
+    GlyphAtlas glyphAtlas;
     Scheduler scheduler;
     Stage stage;
     Input input;
@@ -100,6 +102,10 @@ TextureCache& textures() {
 
 SpriteFrameCache& spriteFrames() {
     return currentParts->spriteFrames;
+}
+
+GlyphAtlas& glyphAtlas() {
+    return currentParts->glyphAtlas;
 }
 
 Graphics* graphics() {

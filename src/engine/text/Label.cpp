@@ -2,11 +2,13 @@
 
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextMesh.h"
 
 namespace engine {
 
 struct Label::Setting {
     TextLayout layout;
+    TextMesh mesh;
 };
 
 Label::Label() : _font(&Font::blank()), _setting(std::make_unique<Setting>()) {
@@ -78,8 +80,13 @@ void Label::copyTextProperties(const Label& other) {
     arrange();
 }
 
+void Label::draw(Canvas& canvas, const DrawState& state) {
+    _setting->mesh.draw(canvas, state, _setting->layout, _font->paint());
+}
+
 void Label::arrange() {
     _setting->layout.arrange(_text, *_font, fontSize(), _frame);
+    _setting->mesh.invalidate();
     setSize(_setting->layout.bounds());
 }
 

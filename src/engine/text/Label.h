@@ -47,6 +47,9 @@ public:
     /// Takes on the other label's text, font, size, box and alignment, for cloning.
     void copyTextProperties(const Label& other);
 
+protected:
+    void draw(Canvas& canvas, const DrawState& state) override;
+
 private:
     struct Setting;
 
