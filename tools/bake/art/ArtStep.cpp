@@ -36,8 +36,8 @@ std::vector<Sheet> readSheets(const Path& path) {
 }
 
 std::string encodeLoose(const Picture& picture) {
-    if (picture.bleed != 0 || picture.insets) {
-        throw std::runtime_error("only the frames of a sheet can have data-bleed or data-slice");
+    if (picture.bleed != 0 || picture.insets || picture.tiled) {
+        throw std::runtime_error("only the frames of a sheet can have data-bleed, data-slice or data-tile");
     }
     return picture.bitmap.toPng();
 }

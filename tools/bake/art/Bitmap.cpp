@@ -9,6 +9,8 @@ namespace bake {
 namespace {
 
 constexpr int kAlphaShift = 24;
+/// The long tail of a blur is not worth its room in a sheet.
+constexpr std::uint32_t kInvisibleAlpha = 2;
 
 std::vector<std::uint8_t> toStraightRgba(const std::vector<std::uint32_t>& pixels) {
     std::vector<std::uint8_t> bytes(pixels.size() * 4);
@@ -32,7 +34,7 @@ PixelRect Bitmap::visibleBounds() const {
     int bottom = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (at(x, y) >> kAlphaShift != 0) {
+            if (at(x, y) >> kAlphaShift > kInvisibleAlpha) {
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x + 1);

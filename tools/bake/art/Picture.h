@@ -18,6 +18,9 @@ struct Picture {
 
     /// Nine-slice insets from the viewBox: left, top, right, bottom.
     std::optional<std::array<int, 4>> insets;
+
+    /// Whether the middle slices repeat instead of stretching.
+    bool tiled = false;
 };
 
 /// Draws self-contained SVG at two pixels for each unit of its viewBox. Throws on a fault.

@@ -16,6 +16,9 @@ namespace {
 constexpr int kPadding = 4;
 constexpr int kLargestWidth = 2048;
 constexpr int kLargestHeight = 4096;
+constexpr int kWidthStep = 32;
+
+enum class Stretch { Whole, Sliced, Tiled };
 
 /// A cut frame is this, then the pixels of its cell.
 struct FrameHeader {
@@ -23,44 +26,68 @@ struct FrameHeader {
     int width;
     int height;
     std::array<int, 4> insets;
-    bool sliced;
+    Stretch stretch;
 
     int cellWidth() const { return withPadding(visible.width); }
     int cellHeight() const { return withPadding(visible.height); }
     static int withPadding(int length) { return (length + 3 * kPadding - 1) / kPadding * kPadding; }
 };
+static_assert(std::has_unique_object_representations_v<FrameHeader>, "equal frames must have equal bytes");
 
-FrameHeader headerOf(const std::string& frame) {
+FrameHeader headerOf(std::string_view frame) {
     FrameHeader header;
     std::memcpy(&header, frame.data(), sizeof header);
     return header;
 }
 
-Bitmap cellOf(const std::string& frame) {
+Bitmap cellOf(std::string_view frame) {
     const FrameHeader header = headerOf(frame);
     Bitmap cell(header.cellWidth(), header.cellHeight());
     std::memcpy(cell.pixels.data(), frame.data() + sizeof header, frame.size() - sizeof header);
     return cell;
 }
 
-/// Gives each cell its place, in the order of the frames.
-std::vector<stbrp_rect> placeCells(const Files& frames) {
+struct Packing {
+    int width = kPadding;
+    int height = kPadding;
     std::vector<stbrp_rect> cells;
-    long area = 0;
-    for (const auto& [name, frame] : frames) {
+
+    int area() const { return width * height; }
+};
+
+std::optional<Packing> packWithin(int width, std::vector<stbrp_rect> cells) {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_init_target(&context, width, kLargestHeight, nodes.data(), width);
+    if (!cells.empty() && stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) == 0) {
+        return std::nullopt;
+    }
+    Packing packing{.cells = std::move(cells)};
+    for (const stbrp_rect& cell : packing.cells) {
+        packing.width = std::max(packing.width, cell.x + cell.w);
+        packing.height = std::max(packing.height, cell.y + cell.h);
+    }
+    return packing;
+}
+
+/// Tries several widths and keeps the smallest texture. The cells are in the order of the frames.
+Packing packTightly(const std::vector<std::string_view>& frames) {
+    std::vector<stbrp_rect> cells;
+    for (const std::string_view frame : frames) {
         stbrp_rect& cell = cells.emplace_back();
         cell.w = headerOf(frame).cellWidth();
         cell.h = headerOf(frame).cellHeight();
-        area += long{cell.w} * cell.h;
     }
-    stbrp_context context;
-    std::vector<stbrp_node> nodes(kLargestWidth);
-    stbrp_init_target(&context, kLargestWidth, kLargestHeight, nodes.data(), kLargestWidth);
-    if (!cells.empty() && stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size())) == 0) {
-        throw std::runtime_error(fmt::format("{} frames of {} pixels in all do not fit {} x {}", cells.size(),
-                                             area, kLargestWidth, kLargestHeight));
+    std::optional<Packing> best;
+    for (int width = kLargestWidth; width > 0; width -= kWidthStep) {
+        if (auto packing = packWithin(width, cells); packing && (!best || packing->area() < best->area())) {
+            best = std::move(packing);
+        }
     }
-    return cells;
+    if (!best) {
+        throw std::runtime_error(fmt::format("its frames do not fit {} x {} pixels", kLargestWidth, kLargestHeight));
+    }
+    return *best;
 }
 
 void describe(pugi::xml_node node, const FrameHeader& header, const stbrp_rect& cell) {
@@ -72,7 +99,10 @@ void describe(pugi::xml_node node, const FrameHeader& header, const stbrp_rect& 
     node.append_attribute("top") = header.visible.y;
     node.append_attribute("width") = header.width;
     node.append_attribute("height") = header.height;
-    if (header.sliced) {
+    if (header.stretch == Stretch::Tiled) {
+node.append_attribute("tiled") = true;
+}
+if (header.stretch != Stretch::Whole) {
         node.append_attribute("insets") = fmt::to_string(fmt::join(header.insets, " ")).c_str();
     }
 }
@@ -81,13 +111,14 @@ void describe(pugi::xml_node node, const FrameHeader& header, const stbrp_rect& 
 
 std::string cutFrame(const Picture& picture) {
     const Bitmap& bitmap = picture.bitmap;
-    const PixelRect bounds = bitmap.visibleBounds();
+    // The empty margin of a tile is part of its pattern.
+const PixelRect bounds = picture.tiled ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.visibleBounds();
     const FrameHeader header{
         .visible = {bounds.x - picture.bleed, bounds.y - picture.bleed, bounds.width, bounds.height},
         .width = bitmap.width - 2 * picture.bleed,
         .height = bitmap.height - 2 * picture.bleed,
         .insets = picture.insets.value_or(std::array<int, 4>{}),
-        .sliced = picture.insets.has_value()};
+        .stretch = picture.tiled ? Stretch::Tiled : picture.insets ? Stretch::Sliced : Stretch::Whole};
     Bitmap cell(header.cellWidth(), header.cellHeight());
     cell.paste(bitmap, {bounds.x - kPadding, bounds.y - kPadding, cell.width, cell.height}, 0, 0);
 
@@ -98,23 +129,24 @@ std::string cutFrame(const Picture& picture) {
 }
 
 Files packSheet(const std::string& name, const Files& frames) {
-    const std::vector<stbrp_rect> cells = placeCells(frames);
-    int width = kPadding;
-    int height = kPadding;
-    for (const stbrp_rect& cell : cells) {
-        width = std::max(width, cell.x + cell.w);
-        height = std::max(height, cell.y + cell.h);
+    // Frames that look the same share one cell.
+    std::vector<std::string_view> distinct;
+    for (const auto& [frameName, frame] : frames) {
+        if (std::ranges::find(distinct, frame) == distinct.end()) {
+            distinct.push_back(frame);
+        }
     }
+    const Packing packing = packTightly(distinct);
 
-    Bitmap texture(width, height);
+    Bitmap texture(packing.width, packing.height);
     pugi::xml_document index;
     pugi::xml_node sheet = index.append_child("sheet");
-    auto cell = cells.begin();
     for (const auto& [frameName, frame] : frames) {
-        texture.paste(cellOf(frame), {0, 0, cell->w, cell->h}, cell->x, cell->y);
+        const stbrp_rect& cell = packing.cells[std::ranges::find(distinct, frame) - distinct.begin()];
+        texture.paste(cellOf(frame), {0, 0, cell.w, cell.h}, cell.x, cell.y);
         pugi::xml_node node = sheet.append_child("frame");
         node.append_attribute("name") = frameName.c_str();
-        describe(node, headerOf(frame), *cell++);
+        describe(node, headerOf(frame), cell);
     }
     std::ostringstream text;
     index.save(text);
