@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <png.h>
-
 #include <pugixml.hpp>
 
 #include "support/engine/TemporaryFolder.h"
@@ -17,7 +16,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 std::string svg(const std::string& body, const std::string& attributes = "") {
-    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" {}>{}</svg>)", attributes, body);
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" {}>{}</svg>)",
+                       attributes, body);
 }
 
 std::string square(const std::string& fill) {
@@ -43,8 +43,9 @@ protected:
 
     /// What the baker printed, then "failed" if it did.
     std::string bake() const {
-        const std::string command = fmt::format("QUAV_BAKE_CACHE= '{0}' '{1}/in' '{1}/out' '{1}/work' '{1}/code' 2>&1",
-                                                QUAV_BAKER, _root.string());
+        const std::string command =
+            fmt::format("QUAV_BAKE_CACHE= '{0}' '{1}/in' '{1}/out' '{1}/work' '{1}/code' 2>&1", QUAV_BAKER,
+                        _root.string());
         FILE* pipe = popen(command.c_str(), "r");
         std::string output;
         for (int letter = 0; (letter = std::fgetc(pipe)) != EOF;) {

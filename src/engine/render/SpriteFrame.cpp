@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -47,6 +48,23 @@ std::array<Cut, 4> cutsOf(const SlicedAxis& axis, float drawnLength) {
             cut(axis.contentHigh, drawnHigh)};
 }
 
+/// Visits the two edges of each slice. A tiled middle repeats the whole number of times that fits best.
+template <class Visit>
+void forEachSlice(const SlicedAxis& axis, float drawnLength, bool tiled, const Visit& visit) {
+    const auto [start, low, high, end] = cutsOf(axis, drawnLength);
+    const float tile = axis.length - axis.lowBorder - axis.highBorder;
+    const float middle = high.position - low.position;
+    const long count = tiled && tile > 0 ? std::max(1L, std::lround(middle / tile)) : 1;
+    const auto edge = [count, from = low.position, to = high.position](long index) {
+        return std::lerp(from, to, static_cast<float>(index) / count);
+    };
+    visit(start, low);
+    for (long index = 0; index < count; ++index) {
+        visit(Cut{edge(index), low.fraction}, Cut{edge(index + 1), high.fraction});
+    }
+    visit(high, end);
+}
+
 float between(float from, float to, const Cut& cut) {
     return from + (to - from) * cut.fraction;
 }
@@ -86,25 +104,21 @@ void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state,
 
 void SpriteFrame::drawSliced(Canvas& canvas, const Rect& rect, const DrawState& state, const Insets& slice,
                              Blend blend) const {
-    const auto& [size, content, whole, ownSlice] = _shape;
-    const auto columns =
-        cutsOf({size.width, slice.left, slice.right, content.left(), content.right()}, rect.size.width);
-    const auto rows =
-        cutsOf({size.height, slice.bottom, slice.top, content.bottom(), content.top()}, rect.size.height);
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        for (std::size_t column = 1; column < columns.size(); ++column) {
-            const Cut left = columns[column - 1];
-            const Cut right = columns[column];
-            const Cut bottom = rows[row - 1];
-            const Cut top = rows[row];
+    const Size size = _shape.size;
+    const Rect& content = _shape.content;
+    const TextureArea& whole = _shape.area;
+    const SlicedAxis across{size.width, slice.left, slice.right, content.left(), content.right()};
+    const SlicedAxis upward{size.height, slice.bottom, slice.top, content.bottom(), content.top()};
+    forEachSlice(upward, rect.size.height, _shape.tiled, [&](const Cut& bottom, const Cut& top) {
+        forEachSlice(across, rect.size.width, _shape.tiled, [&](const Cut& left, const Cut& right) {
             const TextureArea area{
                 between(whole.left, whole.right, left), between(whole.bottom, whole.top, top),
                 between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom)};
             const Rect piece{rect.origin + Vec2{left.position, bottom.position},
                              {right.position - left.position, top.position - bottom.position}};
             canvas.draw(*_texture, area, piece, state, blend);
-        }
-    }
+        });
+    });
 }
 
 }  // namespace engine

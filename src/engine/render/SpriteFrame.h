@@ -26,6 +26,8 @@ public:
         Rect content;
         TextureArea area;
         std::optional<Insets> slice = std::nullopt;
+        /// Whether the middle slices repeat instead of stretching.
+        bool tiled = false;
     };
 
     explicit SpriteFrame(Texture* texture);

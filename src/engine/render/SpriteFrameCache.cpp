@@ -36,7 +36,8 @@ SpriteFrame::Shape readShape(const pugi::xml_node& frame, Size texture) {
             .content = {{units("left"), size.height - units("top") - packed.height}, packed},
             .area = {x / texture.width, y / texture.height, (x + packed.width) / texture.width,
                      (y + packed.height) / texture.height},
-            .slice = readInsets(frame.attribute("insets").value())};
+            .slice = readInsets(frame.attribute("insets").value()),
+            .tiled = frame.attribute("tiled").as_bool()};
 }
 
 }  // namespace

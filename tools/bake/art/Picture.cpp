@@ -72,7 +72,8 @@ Picture drawPicture(const std::string& svg) {
     if (width < 1 || height < 1 || bleed < 0 || pixelWidth > kLargestSide || pixelHeight > kLargestSide) {
         throw std::runtime_error(fmt::format("cannot bake {} x {} pixels", pixelWidth, pixelHeight));
     }
-    Picture picture{Bitmap(pixelWidth, pixelHeight), toPixels(bleed), readInsets(root, width, height), root.attribute("data-tile").as_bool()};
+    Picture picture{Bitmap(pixelWidth, pixelHeight), toPixels(bleed), readInsets(root, width, height),
+                    root.attribute("data-tile").as_bool()};
 
     root.remove_attribute("width");
     root.remove_attribute("height");

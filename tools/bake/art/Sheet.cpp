@@ -85,7 +85,8 @@ Packing packTightly(const std::vector<std::string_view>& frames) {
         }
     }
     if (!best) {
-        throw std::runtime_error(fmt::format("its frames do not fit {} x {} pixels", kLargestWidth, kLargestHeight));
+        throw std::runtime_error(
+            fmt::format("its frames do not fit {} x {} pixels", kLargestWidth, kLargestHeight));
     }
     return *best;
 }
@@ -100,9 +101,9 @@ void describe(pugi::xml_node node, const FrameHeader& header, const stbrp_rect& 
     node.append_attribute("width") = header.width;
     node.append_attribute("height") = header.height;
     if (header.stretch == Stretch::Tiled) {
-node.append_attribute("tiled") = true;
-}
-if (header.stretch != Stretch::Whole) {
+        node.append_attribute("tiled") = true;
+    }
+    if (header.stretch != Stretch::Whole) {
         node.append_attribute("insets") = fmt::to_string(fmt::join(header.insets, " ")).c_str();
     }
 }
@@ -112,13 +113,16 @@ if (header.stretch != Stretch::Whole) {
 std::string cutFrame(const Picture& picture) {
     const Bitmap& bitmap = picture.bitmap;
     // The empty margin of a tile is part of its pattern.
-const PixelRect bounds = picture.tiled ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.visibleBounds();
+    const PixelRect bounds =
+        picture.tiled ? PixelRect{0, 0, bitmap.width, bitmap.height} : bitmap.visibleBounds();
     const FrameHeader header{
         .visible = {bounds.x - picture.bleed, bounds.y - picture.bleed, bounds.width, bounds.height},
         .width = bitmap.width - 2 * picture.bleed,
         .height = bitmap.height - 2 * picture.bleed,
         .insets = picture.insets.value_or(std::array<int, 4>{}),
-        .stretch = picture.tiled ? Stretch::Tiled : picture.insets ? Stretch::Sliced : Stretch::Whole};
+        .stretch = picture.tiled    ? Stretch::Tiled
+                   : picture.insets ? Stretch::Sliced
+                                    : Stretch::Whole};
     Bitmap cell(header.cellWidth(), header.cellHeight());
     cell.paste(bitmap, {bounds.x - kPadding, bounds.y - kPadding, cell.width, cell.height}, 0, 0);
 
