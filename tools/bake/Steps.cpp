@@ -14,6 +14,7 @@ constexpr Step kSteps[] = {
     {"fonts", planFonts},
     {"particles", planParticles},
     {"data", planData},
+    {"layout", planLayouts},
 };
 
 }  // namespace
