@@ -10,11 +10,8 @@ struct Step {
 
 // A step can check names against what the steps before it offer.
 constexpr Step kSteps[] = {
-    {"art", planArt},
-    {"fonts", planFonts},
-    {"particles", planParticles},
-    {"data", planData},
-    {"layout", planLayouts},
+    {"art", planArt},   {"fonts", planFonts},    {"particles", planParticles},
+    {"data", planData}, {"layout", planLayouts},
 };
 
 }  // namespace
