@@ -117,6 +117,9 @@ void configure(Text& text, const Properties& given) {
     text.setAlignment(
         choose(given.text("align"), HAlign::Center, {{"left", HAlign::Left}, {"right", HAlign::Right}}),
         choose(given.text("valign"), VAlign::Center, {{"top", VAlign::Top}, {"bottom", VAlign::Bottom}}));
+    if (!given.flag("wrap", true)) {
+        text.setWrap(Wrap::None);
+    }
     text.setMaxWidth(given.number("maxWidth"));
     text.setText(given.text("text"));
 }

@@ -43,6 +43,11 @@ void Text::setAlignment(HAlign horizontal, VAlign vertical) {
     _label->setAlignment(horizontal, vertical);
 }
 
+void Text::setWrap(Wrap wrap) {
+    _style.wrap = wrap;
+    refit();
+}
+
 void Text::setMaxWidth(float width) {
     _style.maxWidth = width;
     refit();
@@ -83,8 +88,9 @@ void Text::applyFont() {
 
 void Text::refit() {
     const bool hasBox = _style.box.width > 0;
-    if (_label->frame().box != _style.box || _label->frame().wrap != (hasBox ? Wrap::Words : Wrap::None)) {
-        _label->setBox(_style.box, hasBox ? Wrap::Words : Wrap::None);
+    const Wrap wrap = hasBox ? _style.wrap : Wrap::None;
+    if (_label->frame().box != _style.box || _label->frame().wrap != wrap) {
+        _label->setBox(_style.box, wrap);
     }
     if (!hasBox && _style.maxWidth > 0 && _label->size().width > _style.maxWidth) {
         _label->setBox({_style.maxWidth, 0});

@@ -18,6 +18,8 @@ public:
     void setFont(const std::string& font);
     void setFontSize(float size);
     void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Center);
+    /// Whether lines break at the edge of the box; they do at first.
+    void setWrap(Wrap wrap);
     /// For a text without a box: it shrinks rather than grow wider than this. 0 is no limit.
     void setMaxWidth(float width);
     /// Shows the text in another font at the same size, until called with the empty name.
@@ -40,6 +42,7 @@ private:
         float fontSize = 0;
         float maxWidth = 0;
         Size box;
+        Wrap wrap = Wrap::Words;
     };
 
     void applyFont();

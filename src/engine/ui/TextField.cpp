@@ -24,6 +24,7 @@ bool isControl(char32_t character) {
 
 TextField::TextField() : _caret(create<Text>()) {
     setTouchable(true);
+    setWrap(Wrap::None);
 }
 
 bool TextField::isEditing() const {

@@ -66,6 +66,7 @@ constexpr Rule kRules[] = {
     {"align", Form::Choice, kTexts, "left center right"},
     {"valign", Form::Choice, kTexts, "top middle bottom"},
     {"maxWidth", Form::Number, "text"},
+    {"wrap", Form::Flag, "text"},
     {"maxLength", Form::Number, "textField"},
     {"pressed disabled", Form::Frame, "button"},
     {"pressedDrop", Form::Number, "button"},
