@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/action/Actions.h"
+#include "engine/base/Bezier.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -99,9 +100,7 @@ Action* jumpTo(float seconds, Vec2 position, float height, int jumps) {
 Action* bezierTo(float seconds, Vec2 firstControl, Vec2 secondControl, Vec2 end) {
     return create<Tween>(seconds, [=](const Node& start) -> Apply {
         return [=, from = start.position()](Node& node, float t) {
-            const float u = 1 - t;
-            node.setPosition(from * (u * u * u) + firstControl * (3 * u * u * t) +
-                             secondControl * (3 * u * t * t) + end * (t * t * t));
+            node.setPosition(cubicBezier(from, firstControl, secondControl, end, t));
         };
     });
 }

@@ -1,0 +1,51 @@
+#include "app/Instance.h"
+
+#include "bridge/AdsManager.h"
+#include "bridge/CallToOtherLanguage.h"
+#include "bridge/NativeCallBack.h"
+#include "cards/CheatCardLayer.h"
+#include "cards/DebugLayer.h"
+#include "channel/AdapterClientServer.h"
+#include "channel/ClientManager.h"
+#include "channel/MessageHandler.h"
+#include "channel/ServerManager.h"
+#include "common/DownloadManager.h"
+#include "common/MyActionsManager.h"
+#include "common/NotificationManager.h"
+#include "common/ResourcesManager.h"
+#include "common/SceneManager.h"
+#include "common/SoundManager.h"
+#include "common/TextManager.h"
+#include "common/UserData.h"
+#include "engine/Engine.h"
+#include "ui/base/BoardManager.h"
+#include "ui/base/LoadingLayer.h"
+
+namespace quav {
+
+void Instance::destroyInstance() {
+    // The scenes go first, while everything they are registered with still exists.
+    engine::Engine::current().clearStage();
+
+    LoadingLayer::destroyInstance();
+    DebugLayer::destroyInstance();
+    CheatCardLayer::destroyInstance();
+    UserData::destroyInstance();
+    SceneManager::destroyInstance();
+    BoardManager::destroyInstance();
+    MessageHandler::destroyInstance();
+    TextManager::destroyInstance();
+    DownloadManager::destroyInstance();
+    ResourcesManager::destroyInstance();
+    MyActionsManager::destroyInstance();
+    SoundManager::destroyInstance();
+    NotificationManager::destroyInstance();
+    ClientManager::destroyInstance();
+    ServerManager::destroyInstance();
+    AdapterClientServer::destroyInstance();
+    CallToOtherLanguage::destroyInstance();
+    NativeCallBack::destroyInstance();
+    AdsManager::destroyInstance();
+}
+
+}  // namespace quav
