@@ -19,7 +19,8 @@ Takes once(engine::PixelSize size) {
 }
 
 Takes everyScreen() {
-    const std::pair<std::string, Language> languages[] = {{"-vi", Language::Vietnamese}, {"-en", Language::English}};
+    const std::pair<std::string, Language> languages[] = {{"-vi", Language::Vietnamese},
+                                                          {"-en", Language::English}};
     const std::pair<std::string, engine::PixelSize> screens[] = {
         {"-4x3", {1280, 960}}, {"-16x9", {1707, 960}}, {"-20x9", {2133, 960}}};
     Takes takes;

@@ -19,12 +19,14 @@ using Patterns = std::vector<std::string>;
 /// A picture that is taken once goes by any pattern that fits the ending of a take, such as "*-16x9".
 bool matches(const std::string& pattern, const Picture& picture, const Take& take) {
     const auto fits = [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; };
-    return fits(picture.name) || fits(picture.name + take.suffix) || (take.suffix.empty() && pattern.starts_with("*-"));
+    return fits(picture.name) || fits(picture.name + take.suffix) ||
+           (take.suffix.empty() && pattern.starts_with("*-"));
 }
 
 void requireKnown(const std::string& pattern) {
     for (const Picture* picture : Picture::all()) {
-        if (std::ranges::any_of(picture->takes, [&](const Take& take) { return matches(pattern, *picture, take); })) {
+        if (std::ranges::any_of(picture->takes,
+                                [&](const Take& take) { return matches(pattern, *picture, take); })) {
             return;
         }
     }
@@ -48,9 +50,10 @@ void shoot(const std::string& folder, const Patterns& patterns) {
 }
 
 void printUsage() {
-    fmt::print(stderr,
-               "usage: quav_gallery DIR [NAME...]\n"
-               "A NAME is a picture, one take of it (lobby-en-16x9) or a pattern ('*-16x9'). The pictures:\n");
+    fmt::print(
+        stderr,
+        "usage: quav_gallery DIR [NAME...]\n"
+        "A NAME is a picture, one take of it (lobby-en-16x9) or a pattern ('*-16x9'). The pictures:\n");
     for (const Picture* picture : Picture::all()) {
         fmt::print(stderr, "  {}\n", picture->name);
     }
