@@ -15,8 +15,8 @@ namespace engine {
 namespace {
 
 // Where a gradient starts and ends, in ems above the baseline.
-constexpr float kGradientTop = 0.86f;
-constexpr float kGradientFoot = -0.14f;
+constexpr float kGradientTop = 0.8f;
+constexpr float kGradientFoot = -0.18f;
 
 Color mix(Color from, Color to, float share) {
     const auto channel = [share](float a, float b) {

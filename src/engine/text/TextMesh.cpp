@@ -59,9 +59,11 @@ void TextMesh::draw(Canvas& canvas, const DrawState& state, const TextLayout& la
         }
     }
     const Transform transform = snapped(state.transform, pixelsPerUnit());
+    // Outlines and shadows fade faster than the letters, or they would show through and muddy them.
+    const Color backingTint = state.color * kWhite.withAlpha(state.color.a);
     for (const Piece& piece : _pieces) {
-        canvas.draw(*glyphAtlas().texture(), piece.area, piece.bounds,
-                    {transform, state.color * piece.color});
+        const Color tint = piece.isBacking ? backingTint : state.color;
+        canvas.draw(*glyphAtlas().texture(), piece.area, piece.bounds, {transform, tint * piece.color});
     }
 }
 
@@ -75,7 +77,7 @@ void TextMesh::build(const TextLayout& layout, const TextPaint& paint) {
     if (paint.outlineSpread > 0) {
         addCoat(layout, {.color = paint.outline, .spread = paint.outlineSpread});
     }
-    addCoat(layout, {.color = paint.fill, .gradient = paint.gradient});
+    addCoat(layout, {.color = paint.fill, .gradient = paint.gradient, .isBacking = false});
 }
 
 void TextMesh::addCoat(const TextLayout& layout, const Coat& coat) {
@@ -102,7 +104,7 @@ void TextMesh::addCoat(const TextLayout& layout, const Coat& coat) {
         }
         if (image.bounds.size.width > 0) {
             const Rect bounds{(pixel + image.bounds.origin) / _density, image.bounds.size / _density};
-            _pieces.push_back({bounds, image.area, coat.color});
+            _pieces.push_back({bounds, image.area, coat.color, coat.isBacking});
         }
     }
 }

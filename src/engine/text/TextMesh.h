@@ -24,6 +24,7 @@ private:
         Rect bounds;  ///< In the text's own space.
         TextureArea area;
         Color color;
+        bool isBacking = false;
     };
     /// One pass over the glyphs. Lengths are ems.
     struct Coat {
@@ -31,6 +32,7 @@ private:
         const TextGradient* gradient = nullptr;
         float spread = 0;
         float drop = 0;
+        bool isBacking = true;  ///< Lies behind the letters.
     };
 
     void build(const TextLayout& layout, const TextPaint& paint);
