@@ -147,4 +147,15 @@ TEST_F(BakerTest, ReportsEveryFaultOnALineOfItsOwnAndBakesTheRest) {
     EXPECT_THAT(bake(), HasSubstr("sizeless.svg: error: ")) << "a failure must not count as baked";
 }
 
+TEST_F(BakerTest, CompilesLayoutsWithSharedStylesAgainstTheArtThereIs) {
+    write("art/frames/box.svg", square("#00FF00"));
+    write("layouts/styles/kit.json", R"({"styles": {"box": {"type": "image", "frame": "frames/box.png"}}})");
+    write("layouts/ui/Board.json", R"({"children": [{"name": "Root", "style": "box"}]})");
+    EXPECT_THAT(bake(), testing::Not(HasSubstr("failed")));
+    EXPECT_TRUE(fs::exists(_baked / "ui/Board.csb"));
+
+    fs::rename(_sources / "art/frames/box.svg", _sources / "art/frames/crate.svg");
+    EXPECT_THAT(bake(), HasSubstr("Board.json: error: node /Root: frame: unknown frame \"frames/box.png\""));
+}
+
 }  // namespace
