@@ -18,6 +18,8 @@ struct TextureArea {
     float top = 0;
     float right = 1;
     float bottom = 1;
+    /// Drawn shorter along one axis only, so that the mipmap chosen for that would blur the other.
+    bool squeezed = false;
 };
 
 struct MaskRule {

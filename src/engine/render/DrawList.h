@@ -52,6 +52,7 @@ struct BatchState {
     /// So that a frame differs from the last when only the pixels of a texture do.
     std::uint64_t textureRevision = 0;
     bool blended = true;
+    bool mipmapped = true;
     Scissor scissor;
     StencilState stencil;
 

@@ -1,0 +1,56 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/TestImages.h"
+#include "engine/storage/Files.h"
+#include "support/engine/TemporaryFolder.h"
+
+namespace engine::testing {
+namespace {
+
+std::string jpegOfSize(int width, int height) {
+    const TemporaryFolder folder;
+    const std::string path = folder.path() + "/picture.jpg";
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24);
+    IMG_SaveJPG(surface, path.c_str(), 90);
+    SDL_FreeSurface(surface);
+    return readFile(path).value();
+}
+
+TEST(Image, SurvivesSavingWithItsTransparency) {
+    Image image = plainImage({3, 2}, kRed);
+    image.at(2, 1) = {0, 51, 0, 51};
+
+    const Image loaded = Image::decode(image.encodePng()).value();
+
+    EXPECT_EQ(loaded.size(), image.size());
+    EXPECT_EQ(loaded.at(0, 0), image.at(0, 0));
+    EXPECT_EQ(loaded.at(2, 1), image.at(2, 1));
+}
+
+TEST(Image, StaysOpaqueWhenAJpegIsScaledDown) {
+    const Image image = Image::decode(jpegOfSize(64, 32), 0.5625f).value();
+
+    EXPECT_EQ(image.size(), (PixelSize{36, 18}));
+    EXPECT_TRUE(image.isOpaque());
+}
+
+TEST(Image, RefusesDamagedAndAbsurdPictures) {
+    const std::string png = plainImage({64, 64}, kRed).encodePng();
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"a web page", "<html>Not found</html>"},
+        {"cut in the header", png.substr(0, 20)},
+        {"cut in the pixels", png.substr(0, png.size() / 2)},
+        {"too wide a PNG", Image({Image::kMaxSide + 1, 1}).encodePng()},
+        {"too tall a JPEG", jpegOfSize(1, Image::kMaxSide + 1)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        EXPECT_FALSE(Image::decode(bytes)) << name;
+    }
+    const std::string tooManyPixels = png.substr(0, 16) + std::string("\0\0\x20\0\0\0\x20\0", 8);
+    EXPECT_FALSE(Image::measure(tooManyPixels));
+}
+
+}  // namespace
+}  // namespace engine::testing
