@@ -14,8 +14,10 @@ void addMovingCards(Scene& scene, int count) {
     constexpr int kColumns = 40;
     constexpr int kRows = 25;
     for (int index = 0; index < count; ++index) {
-        auto* card = create<Sprite>(index % 2 == 0 ? "plist/ImageCard/front.png" : "plist/ImageCard/back1.png");
-        card->setPosition({static_cast<float>(80 + index % kColumns * 24), static_cast<float>(80 + index * 7 % kRows * 18)});
+        auto* card =
+            create<Sprite>(index % 2 == 0 ? "plist/ImageCard/front.png" : "plist/ImageCard/back1.png");
+        card->setPosition({static_cast<float>(80 + index % kColumns * 24),
+                           static_cast<float>(80 + index * 7 % kRows * 18)});
         card->setScale(0.5f);
         card->setRotation(static_cast<float>(index));
         card->run(forever(sequence(moveBy(0.5f, {30, 30}), moveBy(0.5f, {-30, -30}))));

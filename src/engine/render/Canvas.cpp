@@ -113,7 +113,8 @@ void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, co
     }
     const bool opaque =
         top[kAlpha] == kOpaque && bottom[kAlpha] == kOpaque && (!texture || texture->isOpaque());
-    BatchState state{.blended = !opaque, .mipmapped = !area.squeezed, .scissor = _scissor, .stencil = _stencil};
+    BatchState state{
+        .blended = !opaque, .mipmapped = !area.squeezed, .scissor = _scissor, .stencil = _stencil};
     if (texture) {
         state.texture = texture;
         state.textureRevision = texture->revision();

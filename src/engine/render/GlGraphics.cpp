@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 #include "engine/render/Texture.h"
 
@@ -87,6 +86,16 @@ void applyStencil(const StencilState& stencil) {
     glStencilFunc(writes ? GL_ALWAYS : GL_EQUAL, stencil.value, stencil.tested);
 }
 
+void clear(const DrawList& list) {
+    const bool hasMasks = std::ranges::any_of(
+        list.batches, [](const Batch& batch) { return batch.state.stencil != StencilState{}; });
+    glDisable(GL_SCISSOR_TEST);
+    applyStencil({});
+    glStencilMask(kAllStencilBits);
+    // Depth is not used, but it shares its bytes with the stencil, and clearing both needs no reading.
+    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
+}
+
 void drawQuads(const Quad& first, int count) {
     const Vertex& vertex = first.front();
     glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
@@ -120,7 +129,6 @@ std::unique_ptr<DeviceTexture> GlGraphics::createTexture(const Image& image, Mip
 void GlGraphics::draw(const DrawList& list) {
     glViewport(_viewport.x, _viewport.y, _viewport.size.width, _viewport.size.height);
     clear(list);
-    _programInUse = nullptr;
     glEnable(GL_SCISSOR_TEST);
     for (const auto& [state, firstQuad, quadCount] : list.batches) {
         if (state.texture) {
@@ -129,7 +137,7 @@ void GlGraphics::draw(const DrawList& list) {
             }
             static_cast<const GlTexture*>(state.texture->deviceTexture())->bind();
         }
-        useProgram(state, list);
+        programFor(state).use(list, state);
         setEnabled(GL_BLEND, state.blended);
         applyScissor(state.scissor, list);
         applyStencil(state.stencil);
@@ -137,22 +145,11 @@ void GlGraphics::draw(const DrawList& list) {
     }
 }
 
-void GlGraphics::clear(const DrawList& list) {
-    const bool hasMasks = std::ranges::any_of(
-        list.batches, [](const Batch& batch) { return batch.state.stencil != StencilState{}; });
-    glDisable(GL_SCISSOR_TEST);
-    applyStencil({});
-    glStencilMask(kAllStencilBits);
-    // Depth is not used, but it shares its bytes with the stencil, and clearing both needs no reading.
-    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
-}
-
-void GlGraphics::useProgram(const BatchState& state, const DrawList& list) {
-    const bool testsAlpha = state.stencil.alphaThreshold >= 0;
-    const GlProgram* program = !state.texture ? &_plain : testsAlpha ? &_mask : &_textured;
-    if (std::exchange(_programInUse, program) != program || testsAlpha) {
-        program->use(list.width, list.height, state.stencil.alphaThreshold);
+const GlProgram& GlGraphics::programFor(const BatchState& state) const {
+    if (!state.texture) {
+        return _plain;
     }
+    return state.stencil.alphaThreshold >= 0 ? _mask : _textured;
 }
 
 void GlGraphics::applyScissor(const Scissor& box, const DrawList& list) const {

@@ -31,14 +31,12 @@ public:
     Image readPixels() const;
 
 private:
-    void clear(const DrawList& list);
-    void useProgram(const BatchState& state, const DrawList& list);
+    const GlProgram& programFor(const BatchState& state) const;
     void applyScissor(const Scissor& box, const DrawList& list) const;
 
     GlProgram _plain{GlProgram::Kind::Plain};
     GlProgram _textured{GlProgram::Kind::Textured};
     GlProgram _mask{GlProgram::Kind::Mask};
-    const GlProgram* _programInUse = nullptr;
     Viewport _viewport;
     int _maxTextureSide = 0;
     bool _canMipmapAnySize = false;

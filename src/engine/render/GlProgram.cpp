@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+/// Keeps a mipmap level in use until the next one has about a texel for every pixel.
+constexpr float kMipmapBias = -0.45f;
+constexpr float kFirstLevelBias = -8;
+
 constexpr const char* kVertexShader = R"(
     attribute vec2 position;
     attribute vec2 texCoord;
@@ -28,20 +32,19 @@ constexpr const char* kFragmentPrologue = R"(
     #endif
     uniform sampler2D picture;
     uniform float threshold;
+    uniform float bias;
     varying vec2 uv;
     varying vec4 tint;
 )";
 
-// The bias keeps a mipmap level in use until the next one has a texel for every pixel, so nothing is
-// magnified.
 const char* fragmentShader(GlProgram::Kind kind) {
     switch (kind) {
         case GlProgram::Kind::Plain: return "void main() { gl_FragColor = tint; }";
         case GlProgram::Kind::Textured:
-            return "void main() { gl_FragColor = texture2D(picture, uv, -0.45) * tint; }";
+            return "void main() { gl_FragColor = texture2D(picture, uv, bias) * tint; }";
         case GlProgram::Kind::Mask: break;
     }
-    return "void main() { if (texture2D(picture, uv, -0.45).a <= threshold) discard; gl_FragColor = tint; }";
+    return "void main() { if (texture2D(picture, uv, bias).a <= threshold) discard; gl_FragColor = tint; }";
 }
 
 void attach(GLuint program, GLenum type, const std::string& source) {
@@ -73,16 +76,18 @@ GlProgram::GlProgram(Kind kind) : _id(glCreateProgram()) {
     }
     _sizeUniform = glGetUniformLocation(_id, "size");
     _thresholdUniform = glGetUniformLocation(_id, "threshold");
+    _biasUniform = glGetUniformLocation(_id, "bias");
 }
 
 GlProgram::~GlProgram() {
     glDeleteProgram(_id);
 }
 
-void GlProgram::use(float width, float height, float alphaThreshold) const {
+void GlProgram::use(const DrawList& list, const BatchState& state) const {
     glUseProgram(_id);
-    glUniform2f(_sizeUniform, width, height);
-    glUniform1f(_thresholdUniform, alphaThreshold);
+    glUniform2f(_sizeUniform, list.width, list.height);
+    glUniform1f(_thresholdUniform, state.stencil.alphaThreshold);
+    glUniform1f(_biasUniform, state.mipmapped ? kMipmapBias : kFirstLevelBias);
 }
 
 }  // namespace engine

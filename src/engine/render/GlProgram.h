@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 /// A linked shader program over the engine's one vertex format.
@@ -16,13 +18,13 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    /// The design area of the given size fills the viewport.
-    void use(float width, float height, float alphaThreshold) const;
+    void use(const DrawList& list, const BatchState& state) const;
 
 private:
     GLuint _id;
     GLint _sizeUniform = -1;
     GLint _thresholdUniform = -1;
+    GLint _biasUniform = -1;
 };
 
 }  // namespace engine

@@ -109,11 +109,12 @@ void SpriteFrame::drawSliced(Canvas& canvas, const Rect& rect, const DrawState& 
     const TextureArea& whole = _shape.area;
     const SlicedAxis across{size.width, slice.left, slice.right, content.left(), content.right()};
     const SlicedAxis upward{size.height, slice.bottom, slice.top, content.bottom(), content.top()};
+    const bool squeezed = rect.size.width < size.width || rect.size.height < size.height;
     forEachSlice(upward, rect.size.height, _shape.tiled, [&](const Cut& bottom, const Cut& top) {
         forEachSlice(across, rect.size.width, _shape.tiled, [&](const Cut& left, const Cut& right) {
             const TextureArea area{
                 between(whole.left, whole.right, left), between(whole.bottom, whole.top, top),
-                between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom)};
+                between(whole.left, whole.right, right), between(whole.bottom, whole.top, bottom), squeezed};
             const Rect piece{rect.origin + Vec2{left.position, bottom.position},
                              {right.position - left.position, top.position - bottom.position}};
             canvas.draw(*_texture, area, piece, state, blend);

@@ -42,8 +42,12 @@ TEST_F(Drawing, GoesByZOrderThenByOrderOfAdding) {
     parent->addChild(block(kGreen, {{0, 0}, {400, 100}}), -1);
     scene.addChild(parent);
 
-    expectColors({{{50, 50}, kWhite}, {{125, 50}, kGreen}, {{175, 50}, kBlue}, {{250, 50}, kRed},
-                  {{350, 50}, kGreen}, {{50, 150}, kBlack}});
+    expectColors({{{50, 50}, kWhite},
+                  {{125, 50}, kGreen},
+                  {{175, 50}, kBlue},
+                  {{250, 50}, kRed},
+                  {{350, 50}, kGreen},
+                  {{50, 150}, kBlack}});
 }
 
 TEST_F(Drawing, BlendsOpacityTintAndAddedLight) {
@@ -69,7 +73,10 @@ TEST_F(Drawing, NestedRectanglesClipToWhatTheyShare) {
     outer->addChild(inner);
     scene.addChild(block(kBlue, {{500, 500}, {50, 50}}));
 
-    expectColors({{{99, 100}, kBlack}, {{100, 100}, kRed}, {{299, 299}, kGreen}, {{300, 300}, kBlack},
+    expectColors({{{99, 100}, kBlack},
+                  {{100, 100}, kRed},
+                  {{299, 299}, kGreen},
+                  {{300, 300}, kBlack},
                   {{520, 520}, kBlue}});
 }
 
@@ -84,10 +91,16 @@ TEST_F(Drawing, MasksNestInvertAndLeaveNoTrace) {
     inner->addChild(block(kGreen, kHuge));
     outer->addChild(inner);
     // Without a threshold even a clear picture masks; this one has the same stencil bit as the first.
-    addToScene<ClippingNode>(spriteOf(Image({2, 2}), {{400, 400}, {100, 100}}))->addChild(block(kBlue, kHuge));
+    addToScene<ClippingNode>(spriteOf(Image({2, 2}), {{400, 400}, {100, 100}}))
+        ->addChild(block(kBlue, kHuge));
 
-    expectColors({{{50, 50}, kBlack}, {{50, 150}, kBlack}, {{150, 150}, kRed}, {{150, 50}, kGreen},
-                  {{250, 50}, kGreen}, {{350, 50}, kBlack}, {{450, 450}, kBlue}});
+    expectColors({{{50, 50}, kBlack},
+                  {{50, 150}, kBlack},
+                  {{150, 150}, kRed},
+                  {{150, 50}, kGreen},
+                  {{250, 50}, kGreen},
+                  {{350, 50}, kBlack},
+                  {{450, 450}, kBlue}});
 }
 
 TEST_F(Drawing, TrimmedFrameKeepsItsPlaceAlsoWhenFlipped) {
@@ -101,7 +114,8 @@ TEST_F(Drawing, TrimmedFrameKeepsItsPlaceAlsoWhenFlipped) {
     auto* sprite = addToScene<Sprite>("a");
     sprite->setPosition({50, 50});
 
-    expectColors({{{30, 90}, kRed}, {{30, 70}, kGreen}, {{5, 90}, kBlack}, {{55, 90}, kBlack}, {{30, 55}, kBlack}});
+    expectColors(
+        {{{30, 90}, kRed}, {{30, 70}, kGreen}, {{5, 90}, kBlack}, {{55, 90}, kBlack}, {{30, 55}, kBlack}});
     sprite->setFlippedX(true);
     sprite->setFlippedY(true);
     expectColors({{{70, 10}, kRed}, {{70, 30}, kGreen}, {{30, 90}, kBlack}});
@@ -117,10 +131,17 @@ TEST_F(Drawing, NineSlicesKeepBordersAndOverhangingShadow) {
     ASSERT_TRUE(spriteFrames().addSheet("sheet.plist"));
     placed(addToScene<Sprite>("plate"), {{100, 100}, {400, 32}});
 
-    expectColors({{{88, 116}, kBlack}, {{95, 116}, kBlue}, {{105, 116}, kRed}, {{113, 116}, kGreen},
-                  {{486, 116}, kGreen}, {{495, 116}, kRed}, {{505, 116}, kBlue},
+    expectColors({{{88, 116}, kBlack},
+                  {{95, 116}, kBlue},
+                  {{105, 116}, kRed},
+                  {{113, 116}, kGreen},
+                  {{486, 116}, kGreen},
+                  {{495, 116}, kRed},
+                  {{505, 116}, kBlue},
                   // The middle row is squeezed to a fifteenth, and its borders stay sharp.
-                  {{300, 126}, kRed}, {{300, 137}, kBlue}, {{300, 144}, kBlack}});
+                  {{300, 126}, kRed},
+                  {{300, 137}, kBlue},
+                  {{300, 144}, kBlack}});
 }
 
 TEST_F(Drawing, ParticlesFlyDieAndStartAgain) {

@@ -1,11 +1,10 @@
-#include "engine/render/TextureCache.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TestImages.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "support/engine/PixelTest.h"
 #include "support/engine/RealTime.h"
@@ -37,7 +36,9 @@ protected:
         }
     }
 
-    void writeAsset(const std::string& name, std::string_view bytes) { writeFile(assets.path() + "/" + name, bytes); }
+    void writeAsset(const std::string& name, std::string_view bytes) {
+        writeFile(assets.path() + "/" + name, bytes);
+    }
 
     TemporaryFolder assets;
     HeadlessEngine engine{{.assetFolder = assets.path()}};
@@ -72,7 +73,8 @@ TEST_F(Pictures, ThatAreMissingOrBrokenAreNamedAndShowNothing) {
     stage().render(canvas);
 
     EXPECT_TRUE(canvas.drawList().quads.empty());
-    EXPECT_THAT(engine.takeMissingAssets(), ElementsAre("broken.plist", "bare.png", "broken.png", "gone.plist"));
+    EXPECT_THAT(engine.takeMissingAssets(),
+                ElementsAre("broken.plist", "bare.png", "broken.png", "gone.plist"));
 }
 
 TEST_F(Pictures, AreFreedWithTheirSceneUnlessPreloadedOrHeld) {
@@ -89,7 +91,7 @@ TEST_F(Pictures, AreFreedWithTheirSceneUnlessPreloadedOrHeld) {
 }
 
 TEST_F(Pictures, PlayInTurnAndEndOnTheLast) {
-    auto* sprite = create<Sprite>();
+    const Handle<Sprite> sprite = create<Sprite>();
     engine.showEmptyScene().addChild(sprite);
     sprite->run(playFrames(0.1f, {"a.png", "b.png", "c.png"}));
 
@@ -121,7 +123,8 @@ using PictureWorker = PixelTest;
 
 TEST_F(PictureWorker, DeliversPixelsAndIsAbandonedWithTheEngine) {
     writeAsset("a.png", plainImage({40, 40}, kGreen).encodePng());
-    textures().preloadInBackground("a.png", [&](Texture* texture) { addToScene<Sprite>()->setTexture(texture); });
+    textures().preloadInBackground("a.png",
+                                   [&](Texture* texture) { addToScene<Sprite>()->setTexture(texture); });
     ASSERT_TRUE(stepUntil(engine, [&] { return !scene.children().empty(); }));
     expectColors({{{5, 5}, kGreen}});
 

@@ -21,8 +21,12 @@ public:
     void onTouchMoved(const Touch& touch) override { note("move", touch.location); }
     void onTouchEnded(const Touch& touch) override { note("up", touch.location); }
     void onTouchCancelled(const Touch&) override { seen.emplace_back("cancel"); }
-    bool onWheel(const WheelEvent& wheel) override { return note(fmt::format("wheel {}", wheel.notches), wheel.location); }
-    void onKeyReleased(KeyEvent& event) override { seen.emplace_back(event.key == Key::Back ? "back" : "key"); }
+    bool onWheel(const WheelEvent& wheel) override {
+        return note(fmt::format("wheel {}", wheel.notches), wheel.location);
+    }
+    void onKeyReleased(KeyEvent& event) override {
+        seen.emplace_back(event.key == Key::Back ? "back" : "key");
+    }
     void onTextTyped(std::string_view text) override { seen.emplace_back(text); }
     bool onEditingKey(Key) override { return false; }
 
@@ -38,7 +42,8 @@ private:
 class WindowEvents : public PixelTest {
 protected:
     template <class Event>
-    void send(Event SDL_Event::*kind, Uint32 type, const std::function<void(std::type_identity_t<Event>&)>& fill) {
+    void send(Event SDL_Event::*kind, Uint32 type,
+              const std::function<void(std::type_identity_t<Event>&)>& fill) {
         SDL_Event event{};
         event.type = type;
         fill(event.*kind);
@@ -87,7 +92,8 @@ TEST_F(WindowEvents, EscapeIsBackOnceAndTextGoesToTheFocus) {
     input().setTextReceiver(witness);
     window.handleEvents();
     EXPECT_TRUE(SDL_IsTextInputActive());
-    send(&SDL_Event::text, SDL_TEXTINPUT, [](auto& event) { SDL_strlcpy(event.text, "bộ", sizeof event.text); });
+    send(&SDL_Event::text, SDL_TEXTINPUT,
+         [](auto& event) { SDL_strlcpy(event.text, "bộ", sizeof event.text); });
     input().setTextReceiver(nullptr);
 
     EXPECT_THAT(witness->seen, ElementsAre("back", "bộ"));

@@ -31,7 +31,8 @@ protected:
     void expectColors(const std::vector<std::pair<Vec2, Color>>& expected) {
         const Image screen = window.capture();
         for (const auto& [point, color] : expected) {
-            const auto [r, g, b, a] = screen.at(static_cast<int>(point.x), kSide - 1 - static_cast<int>(point.y));
+            const auto [r, g, b, a] =
+                screen.at(static_cast<int>(point.x), kSide - 1 - static_cast<int>(point.y));
             EXPECT_LE(std::abs(r - color.r) + std::abs(g - color.g) + std::abs(b - color.b), 6)
                 << "at " << point.x << ", " << point.y << " is " << +r << " " << +g << " " << +b;
         }
