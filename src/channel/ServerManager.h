@@ -14,4 +14,8 @@ public:
     void onMessage(const JsonDocument& message);
 };
 
+inline void sendToClient(const JsonDocument& message) {
+    ServerManager::getInstance()->sendMessage(message);
+}
+
 }  // namespace quav
