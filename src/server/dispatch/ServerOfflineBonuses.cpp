@@ -1,0 +1,95 @@
+#include <array>
+
+#include "channel/Message.h"
+#include "channel/ServerManager.h"
+#include "server/dispatch/ServerOffline.h"
+#include "server/profile/SvrUserProfile.h"
+#include "server/services/SvrHourlyBonus.h"
+#include "server/services/SvrTimeBonus.h"
+#include "server/services/SvrVideoAds.h"
+
+namespace quav {
+namespace {
+
+/// Below this the user is offered a way back to the tables.
+constexpr double kNearlyBroke = 1000;
+constexpr int kFreeGold = 10'000;
+
+enum class SaviorType { FreeGold = 0, Video = 1 };
+
+template <class Money>
+JsonObject describeOffer(SaviorType type, Money money) {
+    return JsonObject().add("savior_status", 1).add("free_money", money).add("savior_type", type);
+}
+
+}  // namespace
+
+void ServerOffline::onLogInBonusMoney() {
+    sendHourlyBonusData(0);
+    const LogInBonus bonus = SvrUserProfile::getLogInBonus();
+    JsonObject answer =
+        makeMessage(MessageID::LogInBonusAnswer).add("result", bonus.kind).add("money", SvrUserProfile::getMoney());
+    const auto addAmounts = [&](auto amount, auto next, auto days) {
+        answer.add("bonus_money", amount).add("next_bonus_money", next).add("welcome_back_day", days);
+    };
+    // Without a bonus the three are written as integers.
+    if (bonus.kind == LogInBonusKind::None) {
+        addAmounts(0, 0, 0);
+    } else {
+        addAmounts(bonus.amount, bonus.nextAmount, static_cast<double>(bonus.daysAway));
+    }
+    ServerManager::getInstance()->sendMessage(answer);
+    onRequestSaviorPopup();
+}
+
+void ServerOffline::sendHourlyBonusData(int result) {
+    // Read first: the very first reading starts the wait that the count-down reports.
+    const double amount = SvrHourlyBonus::getCurrentHourlyBonus();
+    ServerManager::getInstance()->sendMessage(
+        makeMessage(MessageID::HourlyBonusAnswer)
+            .add("money", SvrUserProfile::getMoney())
+            .add("count_down_time", SvrHourlyBonus::getCurrentHourlyBonusCountDown())
+            .add("free_money", amount)
+            .add("result", result));
+}
+
+void ServerOffline::onRequestBonus() {
+    const bool pays = !SvrVideoAds::isReachVideoWatchPerDay();
+    if (pays) {
+        SvrVideoAds::updateWatchVideoCount();
+        SvrUserProfile::setMoney(MoneyReason::kVideoBonus, SvrVideoAds::getWatchVideoBonus());
+        _getBonusGold = true;
+    }
+    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::BonusMoneyWatchVideoAnswer)
+                                                  .add("result", pays ? 1 : 0)
+                                                  .add("money", SvrUserProfile::getMoney())
+                                                  .add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
+}
+
+void ServerOffline::onRequestSaviorBonus() {
+    SvrUserProfile::setMoney(MoneyReason::kSaviorBonus, kFreeGold);
+    _getBonusGold = true;
+    ServerManager::getInstance()->sendMessage(
+        makeMessage(MessageID::GoldBonusAnswer).add("result", 1).add("money", SvrUserProfile::getMoney()));
+}
+
+void ServerOffline::onRequestSaviorPopup() {
+    if (SvrUserProfile::getMoney() >= kNearlyBroke) {
+        return;
+    }
+    const std::array<JsonObject, 2> offers{
+        describeOffer(SaviorType::FreeGold, kFreeGold),
+        describeOffer(SaviorType::Video, SvrVideoAds::getNextWatchVideoBonus())
+            .add("video_reward_enable", SvrTimeBonus::isVideoRewardEnabled())
+            .add("video_reward_available_at", SvrTimeBonus::getCurrentVideoRewardAvailableAt(true))};
+    ServerManager::getInstance()->sendMessage(
+        makeMessage(MessageID::ShowGoldBonusPopupAnswer).add("result", 1).add("savior_list", offers));
+}
+
+void ServerOffline::onVideoAdsMoney() {
+    SvrVideoAds::resetWatchVideoBonus();
+    ServerManager::getInstance()->sendMessage(
+        makeMessage(MessageID::VideoAdsMoneyAnswer).add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
+}
+
+}  // namespace quav
