@@ -27,8 +27,9 @@ JsonObject describeOffer(SaviorType type, Money money) {
 void ServerOffline::onLogInBonusMoney() {
     sendHourlyBonusData(0);
     const LogInBonus bonus = SvrUserProfile::getLogInBonus();
-    JsonObject answer =
-        makeMessage(MessageID::LogInBonusAnswer).add("result", bonus.kind).add("money", SvrUserProfile::getMoney());
+    JsonObject answer = makeMessage(MessageID::LogInBonusAnswer)
+                            .add("result", bonus.kind)
+                            .add("money", SvrUserProfile::getMoney());
     const auto addAmounts = [&](auto amount, auto next, auto days) {
         answer.add("bonus_money", amount).add("next_bonus_money", next).add("welcome_back_day", days);
     };

@@ -48,11 +48,12 @@ void ServerOffline::onClaimRewardMailbox(const std::string& type, const std::str
     if (!SvrMailbox::claimMailbox(mail)) {
         return;
     }
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::ClaimMailboxRewardAnswer)
-                                                  .add("mailbox_id", id)
-                                                  .add("mailbox_type", type)
-                                                  .add("bonus_money", SvrMailbox::getMailboxRewardValue(mail, "money"))
-                                                  .add("mailbox_list", SvrMailbox::_listMailbox, describeMailKey));
+    ServerManager::getInstance()->sendMessage(
+        makeMessage(MessageID::ClaimMailboxRewardAnswer)
+            .add("mailbox_id", id)
+            .add("mailbox_type", type)
+            .add("bonus_money", SvrMailbox::getMailboxRewardValue(mail, "money"))
+            .add("mailbox_list", SvrMailbox::_listMailbox, describeMailKey));
 }
 
 void ServerOffline::onGetLocalNotificationData() {

@@ -10,7 +10,8 @@ namespace quav {
 
 void ServerOffline::onRequestBuyNewCity(int city) {
     const Purchase purchase = SvrShop::buyCity(city);
-    JsonObject answer = makeMessage(MessageID::UnlockCityAnswer).add("result", purchase.result).add("city_id", city);
+    JsonObject answer =
+        makeMessage(MessageID::UnlockCityAnswer).add("result", purchase.result).add("city_id", city);
     if (purchase.result == PurchaseResult::Bought) {
         answer.add("list_tables", purchase.tables, describeTable)
             .add("list_cities", purchase.cities, [](const SvrCity& each) { return each.id; });

@@ -37,7 +37,8 @@ void addLadderState(JsonObject& answer, bool checkDay) {
 
 void ServerOffline::onRequestIsVideoRewardFunctionEnable() {
     const bool enabled = SvrTimeBonus::isVideoRewardEnabled();
-    const double availableAt = enabled ? SvrTimeBonus::getCurrentVideoRewardAvailableAt(true) : SvrTimeBonus::kNever;
+    const double availableAt =
+        enabled ? SvrTimeBonus::getCurrentVideoRewardAvailableAt(true) : SvrTimeBonus::kNever;
     ServerManager::getInstance()->sendMessage(makeMessage(MessageID::VideoRewardEnableAnswer)
                                                   .add("result", enabled)
                                                   .add("video_reward_available_at", availableAt));

@@ -19,7 +19,8 @@ constexpr double kExperiencePerLoss = 2;
 
 /// A level costs 3 * level + 30. The rounding to single precision after each operation is part of the curve.
 int totalFor(int level, int totalBelow) {
-    const volatile float growth = static_cast<float>(10 * level) * 0.3f;  // volatile: never a fused multiply-add
+    const volatile float growth =
+        static_cast<float>(10 * level) * 0.3f;  // volatile: never a fused multiply-add
     return static_cast<int>(std::floor(growth + static_cast<float>(totalBelow + 30)));
 }
 

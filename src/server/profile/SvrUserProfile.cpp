@@ -84,7 +84,8 @@ void SvrUserProfile::setAvatar(const std::string& path) {
 
 void SvrUserProfile::addMatchCount(CityType place, int matches) {
     if (const Place* known = findPlace(place)) {
-        GameUtils::setDoubleForKeyUserDefault(known->matchCountKey, saturatingAdd(getMatchCount(place), matches));
+        GameUtils::setDoubleForKeyUserDefault(known->matchCountKey,
+                                              saturatingAdd(getMatchCount(place), matches));
     }
 }
 

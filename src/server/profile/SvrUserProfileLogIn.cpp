@@ -20,7 +20,8 @@ LogInBonus payDailyBonus() {
     const double amount = SvrDailyBonus::getLogInBonusMoney();
     SvrUserProfile::setMoney(MoneyReason::kDailyBonus, amount);
     SvrDailyBonus::toNextLogInBonusCounter();
-    return {.kind = LogInBonusKind::Daily, .amount = amount, .nextAmount = SvrDailyBonus::getLogInBonusMoney()};
+    return {
+        .kind = LogInBonusKind::Daily, .amount = amount, .nextAmount = SvrDailyBonus::getLogInBonusMoney()};
 }
 
 LogInBonus payLogInBonus(double now) {

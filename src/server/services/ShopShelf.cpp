@@ -63,8 +63,8 @@ JsonDocument ShopShelf::setStatus(const std::vector<int>& ids, ShopStatus status
 }
 
 std::vector<int> ShopShelf::owned() const {
-    std::vector<int> ids =
-        JsonHelper::getInts(JsonHelper::parseStringToJson(GameUtils::getStringForKeyUserDefault(_ownedKey)), _name);
+    std::vector<int> ids = JsonHelper::getInts(
+        JsonHelper::parseStringToJson(GameUtils::getStringForKeyUserDefault(_ownedKey)), _name);
     if (!contains(ids, kFirstId)) {
         ids.insert(ids.begin(), kFirstId);
         storeOwned(ids);

@@ -41,7 +41,8 @@ int SvrHourlyBonus::toNextHourlyBonusReward() {
     const auto now = static_cast<double>(GameUtils::getCurrentTime());
     const auto today = static_cast<double>(GameUtils::getStartTimeOfDay(now));
     const std::vector<double>& amounts = _hourlyBonus.at(kLadder);
-    const bool goesOn = storedStep() != kNotStarted && GameUtils::getDoubleForKeyUserDefault(kDayKey) == today;
+    const bool goesOn =
+        storedStep() != kNotStarted && GameUtils::getDoubleForKeyUserDefault(kDayKey) == today;
     const int step = goesOn ? withinTable(withinTable(storedStep(), amounts) + 1, amounts) : 0;
     const int minutes = _hourlyNextTime[withinTable(step, _hourlyNextTime)];
 

@@ -124,7 +124,8 @@ bool SvrLocalNotification::getLocalNotificationTimeBonus(Plan& plan, const Notif
     std::string progressText;
     SvrTimeBonus::getVideoRewardData(ladder, progressText, true);
     const auto progress = VideoLadderProgress::parse(progressText);
-    return !ladder.empty() && progress.enable && remindIfLaterToday(plan, source, std::trunc(progress.availableAt));
+    return !ladder.empty() && progress.enable &&
+           remindIfLaterToday(plan, source, std::trunc(progress.availableAt));
 }
 
 bool SvrLocalNotification::getLocalNotificationHourlyBonus(Plan& plan, const NotificationTemplate& source) {

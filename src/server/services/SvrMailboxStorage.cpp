@@ -109,8 +109,8 @@ void SvrMailbox::removeMailLocal(const MailboxData& mail) {
         return;
     }
     for (auto* each = mails.Begin(); each != mails.End();) {
-        const bool matches =
-            JsonHelper::getString(*each, "id") == mail.id && JsonHelper::getString(*each, "type") == mail.type;
+        const bool matches = JsonHelper::getString(*each, "id") == mail.id &&
+                             JsonHelper::getString(*each, "type") == mail.type;
         each = matches ? mails.Erase(each) : each + 1;
     }
     storeLocalMails(mails);

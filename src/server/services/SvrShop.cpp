@@ -68,7 +68,8 @@ void unlockCitiesWhoseConditionsAreOwned() {
     const JsonDocument catalogue = kCities.catalogue();
     std::vector<int> unlocked;
     for (const SvrCity& city : readCities(catalogue)) {
-        if (city.status == ShopStatus::Locked && std::ranges::all_of(city.unlock_condition, SvrShop::isBuyCity)) {
+        if (city.status == ShopStatus::Locked &&
+            std::ranges::all_of(city.unlock_condition, SvrShop::isBuyCity)) {
             unlocked.push_back(city.id);
         }
     }

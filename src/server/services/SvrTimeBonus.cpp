@@ -94,7 +94,8 @@ bool SvrTimeBonus::isVideoRewardEnabled() {
 
 void SvrTimeBonus::initVideoRewardDatas() {
     chooseLadder();
-    auto progress = VideoLadderProgress::parse(engine::files().read("video_reward_user_data.json").value_or(""));
+    auto progress =
+        VideoLadderProgress::parse(engine::files().read("video_reward_user_data.json").value_or(""));
     progress.lastClaimedAt = now();
     store(progress);
 }

@@ -20,8 +20,8 @@ constexpr double kBonusPerVideo = 5'000;
 constexpr double kGreatestBonus = 150'000;
 
 void store(std::int64_t time, int count) {
-    GameUtils::setStringForKeyUserDefault(kRecordKey,
-                                          JsonObject().add(kTimeMember, time).add(kCountMember, count).toString());
+    GameUtils::setStringForKeyUserDefault(
+        kRecordKey, JsonObject().add(kTimeMember, time).add(kCountMember, count).toString());
 }
 
 JsonDocument storedRecord() {
