@@ -98,7 +98,10 @@ void configure(ImageView& image, const Properties& given) {
     configure(static_cast<Widget&>(image), given);
     image.setFrame(given.text("frame"));
     image.setFit(choose(given.text("fit"), Fit::Stretch,
-                        {{"contain", Fit::Contain}, {"cover", Fit::Cover}, {"height", Fit::Height}}));
+                        {{"contain", Fit::Contain},
+                         {"cover", Fit::Cover},
+                         {"height", Fit::Height},
+                         {"corners", Fit::Corners}}));
 }
 
 void configure(Panel& panel, const Properties& given) {

@@ -5,6 +5,14 @@
 #include "engine/render/SpriteFrameCache.h"
 
 namespace engine {
+namespace {
+
+Insets quartersOf(Size size) {
+    const Vec2 half = size.center();
+    return {.left = half.x, .top = half.y, .right = half.x, .bottom = half.y};
+}
+
+}  // namespace
 
 void Picture::setFrame(const std::string& frame) {
     _name = frame;
@@ -23,15 +31,17 @@ void Picture::draw(Canvas& canvas, const DrawState& state, const Rect& box, Fit 
     const float across = box.size.width / natural.width;
     const float up = box.size.height / natural.height;
     float scale = 1;
+    PictureStyle style;
     switch (fit) {
         case Fit::Stretch: break;
         case Fit::Contain: scale = std::min(across, up); break;
         case Fit::Cover: scale = std::max(across, up); break;
         case Fit::Height: scale = up; break;
+        case Fit::Corners: style.slice = quartersOf(natural); break;
     }
     const Size size = fit == Fit::Contain || fit == Fit::Cover ? natural : box.size / scale;
     const Transform scaled{{scale, 0}, {0, scale}, box.center()};
-    _frame->draw(canvas, {-size.center(), size}, {state.transform * scaled, state.color});
+    _frame->draw(canvas, {-size.center(), size}, {state.transform * scaled, state.color}, style);
 }
 
 void Picture::drawAt(Canvas& canvas, const DrawState& state, Vec2 center) const {

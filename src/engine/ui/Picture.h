@@ -13,7 +13,8 @@ enum class Fit {
     Stretch,  ///< A sliced frame keeps its corners.
     Contain,
     Cover,
-    Height,  ///< Scaled to the box's height, then stretched sideways: for buttons and pills of any height.
+    Height,   ///< Scaled to the box's height, then stretched sideways: for buttons and pills of any height.
+    Corners,  ///< Only its two centre lines stretch: for picture files, which carry no slices.
 };
 
 /// A sprite frame or picture file that a widget draws as part of itself.

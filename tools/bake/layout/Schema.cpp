@@ -56,7 +56,7 @@ constexpr Rule kRules[] = {
     {"touchable swallow enabled", Form::Flag, kWidgets},
     {"frame", Form::Frame, "sprite"},
     {"frame", Form::Frame, kPictured},
-    {"fit", Form::Choice, kPictured, "stretch contain cover height"},
+    {"fit", Form::Choice, kPictured, "stretch contain cover height corners"},
     {"background", Form::Color, kPanels},
     {"clip", Form::Flag, kPanels},
     {"file", Form::Particles, "particles"},
