@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
 #include "support/engine/BakedSheets.h"
 #include "support/engine/HeadlessEngine.h"
@@ -42,6 +45,34 @@ void stepAndBatch1000Sprites(benchmark::State& state) {
     }
 }
 BENCHMARK(stepAndBatch1000Sprites)->Unit(benchmark::kMillisecond);
+
+void addBackdrop(Scene& scene, std::uint8_t alpha) {
+    Image image(graphics()->viewportSize());
+    std::fill_n(image.data(), image.width() * image.height(), Image::Pixel{0, alpha, 0, alpha});
+    auto* backdrop = create<Sprite>(create<SpriteFrame>(create<Texture>(image)));
+    backdrop->setAnchor({});
+    backdrop->setSize(scene.size());
+    scene.addChild(backdrop);
+}
+
+/// About the pixels of a match: a floor, a blended table as large, and the whole pack.
+void drawFullScreenAt720p(benchmark::State& state) {
+    constexpr int kCards = 52;
+    Window window({.offscreen = true});
+    testing::HeadlessEngine engine({.graphics = &window.graphics()});
+    testing::loadBakedSheets();
+    Scene& scene = engine.showEmptyScene();
+    addBackdrop(scene, kOpaque);
+    addBackdrop(scene, kOpaque - 1);
+    addMovingCards(scene, kCards);
+    // Capturing waits for the device, which an offscreen window's `draw` does not.
+    window.capture();
+    for ([[maybe_unused]] auto frame : state) {
+        engine.step();
+        window.capture();
+    }
+}
+BENCHMARK(drawFullScreenAt720p)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace engine
