@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <dlfcn.h>
+#include <link.h>
+
 namespace engine {
 namespace {
 
@@ -46,6 +49,23 @@ PixelSize fitOnDesktop(PixelSize size) {
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
+/// Mesa keeps tables for the life of the process. Unloading it with the context would orphan them, which a
+/// leak checker reports, and would make the next window load it all again.
+void keepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so") || name.find("libEGL") != std::string::npos) {
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
+}
+
 }  // namespace
 
 GlSurface::Video::Video(bool offscreen) {
@@ -82,6 +102,7 @@ GlSurface::GlSurface(const WindowOptions& options) : _video(options.offscreen) {
     if (hasDesktop) {
         SDL_SetWindowMinimumSize(window(), kLeastHeight * size.width / size.height, kLeastHeight);
     }
+    keepDriverLoaded();
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }

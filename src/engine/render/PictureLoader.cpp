@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include <malloc.h>
+
 #include "engine/base/TaskQueue.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
@@ -15,6 +17,12 @@ namespace {
 constexpr float kBackdropWidth = 640;
 /// Sprites come to rest between pixels, where one texel for each pixel would look soft.
 constexpr float kSpriteOversampling = 4.f / 3;
+
+/// Left alone, the allocator learns from the first picture to keep blocks of that size after they are freed.
+void returnLargeBlocksToSystem() {
+    constexpr int kLargeBlockBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 std::optional<PixelSize> measureFile(const std::string& path) {
     // Enough for any PNG file; a JPEG file may state its size later.
@@ -50,6 +58,7 @@ LoadedPicture loadPicture(const PictureRequest& request) {
 
 PictureLoader::PictureLoader(bool useWorker) {
     if (useWorker) {
+        returnLargeBlocksToSystem();
         _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
     }
 }
