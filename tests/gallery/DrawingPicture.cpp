@@ -1,6 +1,7 @@
-// What the renderer can do, with the game's art: filtering at several scales, masks and slices.
+// What the renderer can do, with the game's art: filtering at several scales, masks, slices and particles.
 
 #include "engine/render/ClippingNode.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "gallery/Picture.h"
 #include "support/engine/BakedSheets.h"
@@ -50,6 +51,15 @@ void showSlices(Node& scene) {
     }
 }
 
+void showParticles(Node& scene) {
+    for (const auto& [file, x] :
+         {std::pair{"particle/test3.plist", 720.f}, {"ui/particle/take.plist", 980.f}}) {
+        auto* particles = create<ParticleSystem>(file);
+        particles->setPosition({x, 110});
+        scene.addChild(particles);
+    }
+}
+
 const Picture kDrawing("drawing", once({1280, 720}), [](Camera& camera) {
     testing::HeadlessEngine engine(camera.engineOptions());
     testing::loadBakedSheets();
@@ -58,6 +68,8 @@ const Picture kDrawing("drawing", once({1280, 720}), [](Camera& camera) {
     showScales(scene);
     showMasks(scene);
     showSlices(scene);
+    showParticles(scene);
+    engine.run(0.35);
     camera.save();
 });
 
