@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/base/InterfacePopupBoard.h"
+
+namespace quav {
+
+/// A message with one button.
+class NotifyPopup : public InterfacePopupBoard {
+public:
+    bool init() override;
+
+    /// The callback runs however the notice is dismissed, just before it closes.
+    void initValue(const std::string& message, std::function<void()> callback = {});
+    void setButtonLable(const std::string& label);
+    /// Of the panel; the popup itself always covers the screen.
+    void setSize(float width, float height);
+
+protected:
+    void dismiss() override { onButtonClick(); }
+
+private:
+    void onButtonClick();
+
+    std::function<void()> _callback;
+};
+
+}  // namespace quav

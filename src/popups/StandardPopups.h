@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+// The popups that several screens open alike. A null parent opens nothing.
+
+namespace quav::GameUtils {
+
+void showRatingPopup(engine::Node* parent, int state, const std::string& condition);
+/// The host's own review where that is switched on; else asks the scene, over the bus, for the rating popup.
+void showRatingAndReview(int state, const std::string& condition);
+
+/// The rules of the jackpot room. The callback runs when they are dismissed.
+void showJackpotExplain(engine::Node* parent, std::function<void()> callback = {});
+/// The same with the fee and the bet of one table. The int is not used.
+void showJackpotExplain2(engine::Node* parent, std::function<void()> callback, int, double bet, double fee);
+
+}  // namespace quav::GameUtils
