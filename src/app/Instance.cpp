@@ -18,6 +18,7 @@
 #include "common/TextManager.h"
 #include "common/UserData.h"
 #include "engine/Engine.h"
+#include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/LoadingLayer.h"
 
@@ -28,6 +29,7 @@ void Instance::destroyInstance() {
     engine::Engine::current().clearStage();
 
     LoadingLayer::destroyInstance();
+    GPVorlSlotManager::destroyInstance();
     DebugLayer::destroyInstance();
     CheatCardLayer::destroyInstance();
     UserData::destroyInstance();

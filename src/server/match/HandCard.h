@@ -1,12 +1,9 @@
 #pragma once
 
+#include "channel/Slot.h"
 #include "rules/CardValue.h"
 
 namespace quav {
-
-/// Seats are numbered by slot: the user, then the computer players.
-inline constexpr int kUserSlot = 0;
-inline constexpr int kNoSlot = -1;
 
 /// One seat's cards in the current match.
 struct HandCard {
