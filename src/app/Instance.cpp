@@ -5,6 +5,7 @@
 #include "bridge/NativeCallBack.h"
 #include "cards/CheatCardLayer.h"
 #include "cards/DebugLayer.h"
+#include "cards/VorlCardStore.h"
 #include "channel/AdapterClientServer.h"
 #include "channel/ClientManager.h"
 #include "channel/MessageHandler.h"
@@ -29,6 +30,7 @@ void Instance::destroyInstance() {
     engine::Engine::current().clearStage();
 
     LoadingLayer::destroyInstance();
+    VorlCardStore::destroyInstance();
     GPVorlSlotManager::destroyInstance();
     DebugLayer::destroyInstance();
     CheatCardLayer::destroyInstance();
