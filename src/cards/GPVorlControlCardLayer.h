@@ -10,7 +10,7 @@
 #include "common/Language.h"
 #include "engine/scene/Layer.h"
 #include "rules/VorlResultType.h"
-#include "table/Place.h"
+#include "table/ScreenPlace.h"
 
 namespace engine {
 class Widget;
