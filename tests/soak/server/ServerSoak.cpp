@@ -1,0 +1,149 @@
+// `quav_soak server`: whole matches at all four places, through the message channel.
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "channel/MessageSender.h"
+#include "common/Globals.h"
+#include "common/MoneyText.h"
+#include "server/profile/CityType.h"
+#include "server/services/SvrShop.h"
+#include "soak/Soak.h"
+#include "soak/server/Auditor.h"
+#include "soak/server/RandomUser.h"
+#include "support/game/HeadlessGame.h"
+
+namespace quav::soak {
+namespace {
+
+/// A frame as long as the longest pause of a computer player.
+constexpr double kFrameSeconds = 0.5;
+constexpr int kMaxFramesPerMatch = 1000;
+constexpr int kMaxMatchesPerStay = 12;
+constexpr int kMaxMoneyDigits = 15;
+constexpr int kMinMoneyDigits = 4;
+
+struct Options {
+    int matches = 1000;
+    unsigned seed = 1;
+    bool expectAll = false;
+};
+
+class ServerSoak {
+public:
+    explicit ServerSoak(unsigned seed) : _game({.seed = seed}), _dice(seed), _user(_dice) {
+        _game.host.stopRecording();
+        _game.listen([this](MessageID id, const JsonDocument& message) { onMessage(id, message); });
+        _game.startServer();
+        for (const SvrTable& table : SvrShop::getTables()) {
+            SvrShop::applyAlreadyBuyTable(table.id);
+        }
+    }
+
+    void playMatch() {
+        if (_matchesLeftInStay-- == 0) {
+            changeTable();
+        }
+        const int ended = _auditor.matchesEnded();
+        MessageSender::requestStartGame();
+        for (int frame = 0; _auditor.matchesEnded() == ended; ++frame) {
+            require(frame < kMaxFramesPerMatch, "the match does not end");
+            if (std::exchange(_turnedAway, false)) {
+                changeTable();
+                MessageSender::requestStartGame();
+            }
+            _game.step(kFrameSeconds);
+        }
+        _game.step(kFrameSeconds);  // For what the user still sends after the end.
+        _auditor.checkStoredMoney();
+    }
+
+    const Auditor::Tally& tally() const { return _auditor.tally(); }
+    std::uint64_t digest() const { return _digest.value(); }
+
+private:
+    void onMessage(MessageID id, const JsonDocument& message) {
+        _digest.add(JsonHelper::convertDocumentToString(message));
+        _turnedAway |= id == MessageID::QuitInGameAnswer || id == MessageID::CheckJackpotMoney;
+        _auditor.onMessage(id, message);
+        _user.onMessage(id, message);
+    }
+
+    /// Sits down with a new balance of any size, half the time without leaving the old table first.
+    void changeTable() {
+        if (_dice.oneIn(2)) {
+            MessageSender::requestQuitInGame();
+        }
+        const int city = 1 + _dice.below(static_cast<int>(CityType::Jackpot));
+        const double money = randomBalance(CityType{city});
+        _game.setBalance(money);
+        _auditor.readUserMoney();
+        MessageSender::requestFlightNow(city, _dice.pick(SvrShop::getTables()).id, randomBet(city, money));
+        _game.step(kFrameSeconds);
+        _turnedAway = false;
+        _matchesLeftInStay = _dice.below(kMaxMatchesPerStay);
+    }
+
+    double randomBalance(CityType city) {
+        double money = 1 + _dice.below(9);
+        const int digits = kMinMoneyDigits + _dice.below(kMaxMoneyDigits - kMinMoneyDigits + 1);
+        for (int digit = 1; digit < digits; ++digit) {
+            money = money * 10 + _dice.below(10);
+        }
+        return city == CityType::Jackpot ? std::max(money, s_jackpotRequire.requireMoneyMinimum) : money;
+    }
+
+    /// One of those on offer, or an odd and ruinous share of the balance.
+    double randomBet(int city, double money) {
+        const std::vector<double> offered = amountsFor(s_betRange, 0, city, money);
+        require(!offered.empty(), "no bet is on offer");
+        return _dice.oneIn(4) ? std::floor(money / (1 + _dice.below(20))) : _dice.pick(offered);
+    }
+
+    test::HeadlessGame _game;
+    Dice _dice;
+    RandomUser _user;
+    Auditor _auditor;
+    Digest _digest;
+    int _matchesLeftInStay = 0;
+    bool _turnedAway = false;
+};
+
+void run(const Options& options) {
+    ServerSoak soak(options.seed);
+    const auto start = std::chrono::steady_clock::now();
+    for (int match = 1; match <= options.matches; ++match) {
+        try {
+            soak.playMatch();
+        } catch (const std::exception& error) {
+            throw Fault(fmt::format("seed {}, match {}: {}", options.seed, match, error.what()));
+        }
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+    for (const auto& [name, count] : soak.tally()) {
+        fmt::print("{:<20}{:>8}\n", name, count);
+        if (options.expectAll && count == 0) {
+            throw Fault(fmt::format("seed {}: \"{}\" never came up", options.seed, name));
+        }
+    }
+    fmt::print("{:.0f} matches a second\n", options.matches / elapsed.count());
+    fmt::print("{} matches, 0 faults, digest {:016x}\n", options.matches, soak.digest());
+}
+
+}  // namespace
+
+void addServerCommand(CLI::App& app) {
+    const auto options = std::make_shared<Options>();
+    CLI::App* command = app.add_subcommand("server", "Whole matches against the server, without screens");
+    command->add_option("--matches", options->matches, "How many")->check(CLI::PositiveNumber)->capture_default_str();
+    command->add_option("--seed", options->seed, "The same seed gives the same digest")->capture_default_str();
+    command->add_flag("--expect-all", options->expectAll, "Fail unless every kind of ending comes up");
+    command->callback([options] { run(*options); });
+}
+
+}  // namespace quav::soak
