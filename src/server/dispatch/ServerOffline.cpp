@@ -63,28 +63,7 @@ void setUpProfile() {
     SvrRating::initStateRating();
 }
 
-void stopListening(const ServerOffline* server) {
-    if (MessageHandler* handlers = MessageHandler::existingInstance()) {
-        handlers->unregisterHandleMessage(server);
-    }
-}
-
 }  // namespace
-
-engine::Handle<ServerOffline> ServerOffline::_serverOfflineInstance;
-
-ServerOffline* ServerOffline::getInstance() {
-    if (!_serverOfflineInstance) {
-        _serverOfflineInstance = engine::create<ServerOffline>();
-    }
-    return _serverOfflineInstance;
-}
-
-void ServerOffline::destroyInstance() {
-    // The object itself may live on to the end of the frame.
-    stopListening(_serverOfflineInstance);
-    _serverOfflineInstance = nullptr;
-}
 
 ServerOffline::ServerOffline() {
     SvrHourlyBonus::initHourlyBonus();
@@ -96,7 +75,9 @@ ServerOffline::ServerOffline() {
 }
 
 ServerOffline::~ServerOffline() {
-    stopListening(this);
+    if (MessageHandler* handlers = MessageHandler::existingInstance()) {
+        handlers->unregisterHandleMessage(this);
+    }
 }
 
 bool ServerOffline::init() {

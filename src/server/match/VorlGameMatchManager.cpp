@@ -18,8 +18,6 @@ constexpr std::array kRequests{
     MessageID::ShowCardDoneRequest,    MessageID::GiveCardRequest,      MessageID::GiveCardDoneRequest,
 };
 
-engine::Handle<VorlGameMatchManager> instance;
-
 void resetStayCounters() {
     ServerOffline::_winJackpotRound = 0;
     ServerOffline::_matchCountPerOneTimeEnterRoom = 0;
@@ -27,22 +25,11 @@ void resetStayCounters() {
 
 }  // namespace
 
-VorlGameMatchManager* VorlGameMatchManager::getInstance() {
-    if (!instance) {
-        instance = engine::create<VorlGameMatchManager>();
-    }
-    return instance;
-}
-
-VorlGameMatchManager* VorlGameMatchManager::existingInstance() {
-    return instance;
-}
-
 void VorlGameMatchManager::destroyInstance() {
-    if (instance) {
-        instance->leaveTable();
-        instance = nullptr;
+    if (VorlGameMatchManager* manager = existingInstance()) {
+        manager->leaveTable();
     }
+    NodeSingleton::destroyInstance();
 }
 
 bool VorlGameMatchManager::init() {

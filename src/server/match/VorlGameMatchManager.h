@@ -6,6 +6,7 @@
 
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
+#include "common/NodeSingleton.h"
 #include "engine/scene/Node.h"
 #include "rules/RuleResultInfo.h"
 #include "server/match/MatchState.h"
@@ -15,14 +16,12 @@ namespace quav {
 /// The server's side of a table, from the user's joining to leaving: deals, offers each step of each turn,
 /// judges the moves, plays for the computer players and settles. The client acknowledges every step of
 /// every seat, so a match runs at the pace of its display. The body is spread over the Match*.cpp files.
-class VorlGameMatchManager : public engine::Node {
+class VorlGameMatchManager : public engine::Node, public NodeSingleton<VorlGameMatchManager> {
 public:
     /// What each slot won or, if negative, paid.
     using Rewards = std::map<int, double>;
 
-    static VorlGameMatchManager* getInstance();
-    /// Null when there is none.
-    static VorlGameMatchManager* existingInstance();
+    /// Leaves the table without a word to the client.
     static void destroyInstance();
 
     bool init() override;
