@@ -20,6 +20,8 @@
 #include "common/UserData.h"
 #include "engine/Engine.h"
 #include "table/GPVorlSlotManager.h"
+#include "server/dispatch/ServerOffline.h"
+#include "server/match/VorlGameMatchManager.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/LoadingLayer.h"
 
@@ -37,6 +39,7 @@ void Instance::destroyInstance() {
     UserData::destroyInstance();
     SceneManager::destroyInstance();
     BoardManager::destroyInstance();
+    ServerOffline::destroyInstance();
     MessageHandler::destroyInstance();
     TextManager::destroyInstance();
     DownloadManager::destroyInstance();
@@ -45,6 +48,7 @@ void Instance::destroyInstance() {
     SoundManager::destroyInstance();
     NotificationManager::destroyInstance();
     ClientManager::destroyInstance();
+    VorlGameMatchManager::destroyInstance();
     ServerManager::destroyInstance();
     AdapterClientServer::destroyInstance();
     CallToOtherLanguage::destroyInstance();

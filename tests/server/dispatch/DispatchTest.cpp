@@ -22,11 +22,14 @@ protected:
         return exchange();
     }
 
-    std::size_t listed(const char* key) const { return JsonHelper::getArray(last(UserProfileAnswer), key).size(); }
+    std::size_t listed(const char* key) const {
+        return JsonHelper::getArray(last(UserProfileAnswer), key).size();
+    }
 };
 
 TEST_F(Dispatch, AnswersEachLobbyRequestWithTheNextIdEvenWithoutItsMembers) {
-    for (const int id : {23, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 26, 28, 30, 32, 36, 38, 42, 46, 48, 50, 52, 54}) {
+    for (const int id :
+         {23, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 26, 28, 30, 32, 36, 38, 42, 46, 48, 50, 52, 54}) {
         EXPECT_THAT(sendBare(MessageID{id}), Contains(MessageID{id + 1}));
     }
     EXPECT_THAT(sendBare(CheatCardsRequest), IsEmpty());
@@ -96,7 +99,8 @@ TEST_F(Dispatch, AJoinChecksOwnershipBetAndMoney) {
         {2500, 100, 9, 1, refused},
         {9'999'999, 5, 4, 1, R"("bet":5.0,"bonus":1.0,"require":10000000.0,"result":-1})"},
         {10'000'000, 5, 4, 1, R"("jackpot":true,"result":1})"},
-        {2500, 2500.9, 1, 1, R"("city_id":1,"table_id":1,"bet":2500.0,"bonus":1.0,"jackpot":false,"result":1})"},
+        {2500, 2500.9, 1, 1,
+         R"("city_id":1,"table_id":1,"bet":2500.0,"bonus":1.0,"jackpot":false,"result":1})"},
     };
     for (const auto& join : cases) {
         setBalance(join.money);
@@ -107,8 +111,11 @@ TEST_F(Dispatch, AJoinChecksOwnershipBetAndMoney) {
 }
 
 TEST_F(Dispatch, TheJackpotFeeGoesByBalanceAndBet) {
-    replaceDataFile("list_bet.json", R"([{"cities":[{"city":4,"bet":[0,[0,[100,200,500,900]],[9e7,[1e6]]]}]}])");
-    replaceDataFile("jackpot_require_data.json", R"([{"cities":[{"city":1,"bet":[0,[0,[1000,2000,5000]],[5e7,[2000,4000,10000]],[6e7,[-1]]]}]}])");
+    replaceDataFile("list_bet.json",
+                    R"([{"cities":[{"city":4,"bet":[0,[0,[100,200,500,900]],[9e7,[1e6]]]}]}])");
+    replaceDataFile(
+        "jackpot_require_data.json",
+        R"([{"cities":[{"city":1,"bet":[0,[0,[1000,2000,5000]],[5e7,[2000,4000,10000]],[6e7,[-1]]]}]}])");
     host.setRemote("function_jackpot_consecutive", 0);
     restart();
     EXPECT_EQ(s_jackpotRequire.consecutive, 2);
@@ -143,13 +150,15 @@ TEST_F(Dispatch, AnUpdateIsSuggestedFromItsDateOn) {
         host.setRemote("function_suggest_update_data", text);
         return sendBare(CheckSuggestUpdateRequest);
     };
-    const std::string soon = R"({"version":5,"content":"Mới","valid_date":)" + std::to_string(GameUtils::getCurrentTime() + 2) + "}";
+    const std::string soon = R"({"version":5,"content":"Mới","valid_date":)" +
+                             std::to_string(GameUtils::getCurrentTime() + 2) + "}";
     for (const std::string text : {"", "[1]", "{broken", soon.c_str()}) {
         EXPECT_THAT(suggest(text), IsEmpty()) << text;
     }
     run(2);
     suggest(soon);
-    EXPECT_EQ(lastText(CheckSuggestUpdateAnswer), R"({"message_id":41,"suggest_version":5,"suggest_content":"\"Mới\""})");
+    EXPECT_EQ(lastText(CheckSuggestUpdateAnswer),
+              R"({"message_id":41,"suggest_version":5,"suggest_content":"\"Mới\""})");
 }
 
 }  // namespace

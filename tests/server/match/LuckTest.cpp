@@ -53,7 +53,8 @@ TEST_F(Luck, AVeteranWinnerMeetsHardPlay) {
     for (const CityType city : {CityType::TwoSeats, CityType::ThreeSeats}) {
         sitDown(city);
         deal();
-        EXPECT_EQ(table().hardMode, city == CityType::TwoSeats ? BotHelper::kLevelHard : BotHelper::kLevelNormal);
+        EXPECT_EQ(table().hardMode,
+                  city == CityType::TwoSeats ? BotHelper::kLevelHard : BotHelper::kLevelNormal);
     }
 }
 

@@ -88,8 +88,10 @@ TEST_F(Settlement, ADrawMovesNoMoneyAndEndsTheStreakAsDoesItsHoldersRuin) {
     endWith({"", "", "", ""});
     EXPECT_EQ(money(), before);
     EXPECT_THAT(column(EndMatch, "win_order"), ElementsAre(-1, -1, -1, -1));
-    EXPECT_THAT(lastText(JackpotRoundInfo),
-                testing::EndsWith(R"("round_index":2,"win_slot_index":-1,"consecutive":0,"consecutive_found":false,"reset_jackpot":true})"));
+    EXPECT_THAT(
+        lastText(JackpotRoundInfo),
+        testing::EndsWith(
+            R"("round_index":2,"win_slot_index":-1,"consecutive":0,"consecutive_found":false,"reset_jackpot":true})"));
 
     playWonBy(1);
     table().bot(1).money = s_jackpotRequire.giveJackpotMoney - 1;

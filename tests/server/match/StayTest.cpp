@@ -17,7 +17,8 @@ TEST_F(Stay, AMatchOpensWithBotsThenTermsThenHands) {
     std::set<std::string> avatars{SvrUserProfile::getAvatar()};
     for (const JsonValue& bot : JsonHelper::getArray(last(ListBot), "list_bot")) {
         avatars.insert(JsonHelper::getString(bot, "avata"));
-        EXPECT_THAT(JsonHelper::getDouble(bot, "money"), testing::AllOf(testing::Ge(40 * kBet), testing::Le(120 * kBet)));
+        EXPECT_THAT(JsonHelper::getDouble(bot, "money"),
+                    testing::AllOf(testing::Ge(40 * kBet), testing::Le(120 * kBet)));
     }
     EXPECT_EQ(avatars.size(), 4u);
 
@@ -36,7 +37,8 @@ TEST_F(Stay, TheLastWinnerGetsTenCardsAndTurnsGoDownTheSlots) {
     deal();
     manager().logicEndMatchInstance(1, VorlResultType::U);
     exchange();
-    EXPECT_THAT(deal(), ElementsAre(ListBot, MatchInfo, BotHandCard, BotHandCard, BotHandCard, PlayerHandCard));
+    EXPECT_THAT(deal(),
+                ElementsAre(ListBot, MatchInfo, BotHandCard, BotHandCard, BotHandCard, PlayerHandCard));
     EXPECT_EQ(JsonHelper::getInt(last(PlayerHandCard), "first_turn_index"), 1);
     EXPECT_EQ(seat(1).hand.size(), 10u);
     EXPECT_THAT(table().playOrder, ElementsAre(1, 0, 3, 2));

@@ -36,7 +36,8 @@ TEST_F(Turn, TheFirstSeatOnlyThrowsAndABotMovesAfterAPause) {
     MessageSender::requestThrowCardDone(0);
     MessageSender::requestBeginTurnFinish(3);
     EXPECT_EQ(exchange(0.28), (Ids{BeginTurn, TurnStepGetCard}));
-    EXPECT_EQ(lastText(TurnStepGetCard), R"({"message_id":112,"player_index":3,"previous_player_index":0,"previous_player_card":51})");
+    EXPECT_EQ(lastText(TurnStepGetCard),
+              R"({"message_id":112,"player_index":3,"previous_player_index":0,"previous_player_card":51})");
     EXPECT_EQ(exchange(0.26), Ids{GetCardAnswer});
     EXPECT_EQ(number(GetCardAnswer, "taken_player_index"), 0);
     EXPECT_EQ(money(), kMoney - kBet);
@@ -66,9 +67,13 @@ TEST_F(Turn, ATakeCostsMoreEachTimeAndMovesTheFirstSeatsDiscard) {
     EXPECT_EQ(text(seat(3).thrownCards), "As Ac Ad");
     EXPECT_EQ(money(), kMoney + 2 * kBet);
     EXPECT_EQ(table().bot(1).money, payerMoney - 2 * kBet);
-    EXPECT_THAT(lastText(GetCardAnswer),
-                testing::AllOf(testing::StartsWith(R"({"message_id":114,"player_index":0,"card_value":27,"reward_money":2000.0,"taken_player_index":1,)"),
-                               testing::EndsWith(R"("swap_card_player_index":3,"swap_card":39,"rejoin_math":true,"start_round_index":2})")));
+    EXPECT_THAT(
+        lastText(GetCardAnswer),
+        testing::AllOf(
+            testing::StartsWith(
+                R"({"message_id":114,"player_index":0,"card_value":27,"reward_money":2000.0,"taken_player_index":1,)"),
+            testing::EndsWith(
+                R"("swap_card_player_index":3,"swap_card":39,"rejoin_math":true,"start_round_index":2})")));
 }
 
 TEST_F(Turn, AForbiddenOrEmptyTakeIsADrawAndAnEmptyPileGivesNothing) {
@@ -121,8 +126,8 @@ TEST_F(Turn, LayOffsPassOrFailTogetherAndTheLastCardWinsOnce) {
     seat(2).shownMelds = melds("5h 6h 7h | Js Jc Jd");
     offer(0, TurnStep::GiveCard);
     const PointGiveServerDefine low{cards("4h"), 2, 0}, high{cards("8h"), 2, 0};
-    const PointGiveServerDefine wrongs[] = {
-        {cards("8h"), 0, 0}, {cards("Jh"), 2, 1}, {cards("4h"), 2, 1}, {cards("4h"), 2, 2}, {cards("4h"), 4, 0}, {cards("4h"), -1, -1}};
+    const PointGiveServerDefine wrongs[] = {{cards("8h"), 0, 0}, {cards("Jh"), 2, 1}, {cards("4h"), 2, 1},
+                                            {cards("4h"), 2, 2}, {cards("4h"), 4, 0}, {cards("4h"), -1, -1}};
     for (const PointGiveServerDefine& wrong : wrongs) {
         MessageSender::requestGiveCard({high, wrong});
         EXPECT_FALSE(accepted(GiveCardAnswer)) << text(wrong.cards);

@@ -24,8 +24,11 @@ constexpr const char* kMultipliedWin = "multiplied win";
 
 const std::map<VorlResultType, std::string> kEndings = {
     {Normal, "ending: by points"}, {U, "ending: U"}, {UKhan, "ending: UKhan"}, {UTron, "ending: UTron"}};
-const std::map<VorlResultType, std::string> kLosses = {
-    {Normal, "loser: by points"}, {Mom, "loser: Mom"}, {LoseToU, "loser: LoseToU"}, {Den, "loser: Den"}, {Covered, "loser: Covered"}};
+const std::map<VorlResultType, std::string> kLosses = {{Normal, "loser: by points"},
+                                                       {Mom, "loser: Mom"},
+                                                       {LoseToU, "loser: LoseToU"},
+                                                       {Den, "loser: Den"},
+                                                       {Covered, "loser: Covered"}};
 
 std::int64_t amount(const JsonValue& object, const char* key) {
     const double value = JsonHelper::getDouble(object, key, 0.5f);
@@ -34,11 +37,17 @@ std::int64_t amount(const JsonValue& object, const char* key) {
     return whole;
 }
 
-VorlResultType resultOf(const JsonValue& player) { return VorlResultType{JsonHelper::getInt(player, "result_type")}; }
+VorlResultType resultOf(const JsonValue& player) {
+    return VorlResultType{JsonHelper::getInt(player, "result_type")};
+}
 
-int orderOf(const JsonValue& player) { return JsonHelper::getInt(player, "win_order"); }
+int orderOf(const JsonValue& player) {
+    return JsonHelper::getInt(player, "win_order");
+}
 
-int pointsOf(const JsonValue& player) { return RuleCommon::getScore(JsonHelper::getInts(player, "hand_cards")); }
+int pointsOf(const JsonValue& player) {
+    return RuleCommon::getScore(JsonHelper::getInts(player, "hand_cards"));
+}
 
 }  // namespace
 
@@ -50,7 +59,9 @@ Auditor::Auditor() : _tally{{kDraw, 0}, {kExtraTurn, 0}, {kPotClaim, 0}, {kMulti
     }
 }
 
-void Auditor::readUserMoney() { _balances[kUserSlot] = static_cast<Money>(SvrUserProfile::getMoney()); }
+void Auditor::readUserMoney() {
+    _balances[kUserSlot] = static_cast<Money>(SvrUserProfile::getMoney());
+}
 
 void Auditor::onMessage(MessageID id, const JsonValue& message) {
     switch (id) {
@@ -130,7 +141,8 @@ void Auditor::onEndMatch(const JsonValue& message) {
     if (!isDraw) {
         // Beyond all money, a double no longer holds every whole number.
         const auto ceiling = static_cast<Money>(kMaxMoney);
-        require(std::min(amount(players[winner], "reward_money"), ceiling) == std::min(collected * multiplier, ceiling),
+        require(std::min(amount(players[winner], "reward_money"), ceiling) ==
+                    std::min(collected * multiplier, ceiling),
                 "the payments do not add up");
     }
     ++_tally[isDraw ? kDraw : kEndings.at(resultOf(players[winner]))];
@@ -189,9 +201,11 @@ void Auditor::checkCards() {
     const MatchState& state = VorlGameMatchManager::getInstance()->state();
     MeldList places = {state.drawPile};
     for (const HandCard& seat : state.handCards) {
-        require(std::ranges::all_of(seat.shownMelds, RuleCommon::isCombination) || state.matchPhase == MatchPhase::Finished,
+        require(std::ranges::all_of(seat.shownMelds, RuleCommon::isCombination) ||
+                    state.matchPhase == MatchPhase::Finished,
                 "a shown meld is no meld");
-        places.insert(places.end(), {seat.hand, seat.getTakeCards(), seat.thrownCards, seat.getAllShowCards()});
+        places.insert(places.end(),
+                      {seat.hand, seat.getTakeCards(), seat.thrownCards, seat.getAllShowCards()});
     }
     const CardList cards = RuleUtil::flatten(places);
     require(cards.size() == kDeckSize && cardset::fromList(cards), "a card is lost or in two places");

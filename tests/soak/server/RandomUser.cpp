@@ -14,7 +14,9 @@ using enum MessageID;
 constexpr int kMischiefOdds = 12;
 constexpr int kHoldBackOdds = 6;
 
-int slotOf(const JsonValue& message) { return JsonHelper::getInt(message, kPlayerIndexKey, kNoSlot); }
+int slotOf(const JsonValue& message) {
+    return JsonHelper::getInt(message, kPlayerIndexKey, kNoSlot);
+}
 
 void requestLayOffs(const std::vector<RuleGiveCard>& layOffs) {
     std::vector<PointGiveServerDefine> request;
@@ -108,7 +110,8 @@ void RandomUser::readOwnCards(const JsonValue& playerData) {
 void RandomUser::getCard(const JsonValue& offer) {
     const bool mayTake = JsonHelper::getInt(offer, "previous_player_card") != kNoCard;
     const bool asksToTake = mayTake ? !_dice.oneIn(kHoldBackOdds) : _dice.oneIn(kMischiefOdds);
-    const int from = asksToTake ? JsonHelper::getInt(offer, "previous_player_index") : MessageSender::kDrawFromPile;
+    const int from =
+        asksToTake ? JsonHelper::getInt(offer, "previous_player_index") : MessageSender::kDrawFromPile;
     _expectsTake = mayTake && asksToTake;
     move([from] { MessageSender::requestGetCard(from); });
 }
@@ -176,7 +179,8 @@ void RandomUser::moveOutOfTurn(MessageID offered) {
     }
     switch (step) {
         case TurnStepGetCard: return MessageSender::requestGetCard(_dice.below(5) - 1);
-        case TurnStepThrowCard: return MessageSender::requestThrowCard(_hand.empty() ? kNoCard : _dice.pick(_hand));
+        case TurnStepThrowCard:
+            return MessageSender::requestThrowCard(_hand.empty() ? kNoCard : _dice.pick(_hand));
         case TurnStepShowCard: return MessageSender::requestShowCard({});
         default: return MessageSender::requestGiveCard({});
     }

@@ -140,8 +140,11 @@ void run(const Options& options) {
 void addServerCommand(CLI::App& app) {
     const auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand("server", "Whole matches against the server, without screens");
-    command->add_option("--matches", options->matches, "How many")->check(CLI::PositiveNumber)->capture_default_str();
-    command->add_option("--seed", options->seed, "The same seed gives the same digest")->capture_default_str();
+    command->add_option("--matches", options->matches, "How many")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command->add_option("--seed", options->seed, "The same seed gives the same digest")
+        ->capture_default_str();
     command->add_flag("--expect-all", options->expectAll, "Fail unless every kind of ending comes up");
     command->callback([options] { run(*options); });
 }

@@ -7,6 +7,7 @@
 #include "channel/MessageHandler.h"
 #include "common/Globals.h"
 #include "engine/storage/Files.h"
+#include "server/match/SvrBotHelper.h"
 #include "server/profile/SvrLog.h"
 #include "server/profile/SvrUserProfile.h"
 #include "server/services/SvrMailbox.h"
@@ -67,6 +68,7 @@ constexpr MessageID kAnswerIds[] = {
 /// What outlives the teardown in a real process.
 void resetStatics() {
     resetGlobals();
+    SvrBotHelper::unload();
     SvrLog::reset();
     SvrMailbox::reset();
     SvrRating::reset();

@@ -40,7 +40,8 @@ protected:
     static void offer(int slot, TurnStep step) {
         MatchState& state = table();
         state.matchPhase = MatchPhase::Playing;
-        state.currentTurnIndex = static_cast<int>(std::ranges::find(state.playOrder, slot) - state.playOrder.begin());
+        state.currentTurnIndex =
+            static_cast<int>(std::ranges::find(state.playOrder, slot) - state.playOrder.begin());
         state.previousTurnIndex = (state.currentTurnIndex + state.seatCount() - 1) % state.seatCount();
         state.turnStep = step;
         state.stepActionDone = TurnStep::Begin;
@@ -60,7 +61,8 @@ protected:
     /// A null value if there was none.
     const JsonValue& last(MessageID id) const {
         static const JsonValue none;
-        const auto found = std::find_if(_answers.rbegin(), _answers.rend(), [id](const Answer& answer) { return answer.id == id; });
+        const auto found = std::find_if(_answers.rbegin(), _answers.rend(),
+                                        [id](const Answer& answer) { return answer.id == id; });
         return found == _answers.rend() ? none : found->message;
     }
     std::string lastText(MessageID id) const { return JsonHelper::convertValueToString(last(id)); }
