@@ -19,9 +19,9 @@
 #include "common/TextManager.h"
 #include "common/UserData.h"
 #include "engine/Engine.h"
-#include "table/GPVorlSlotManager.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/match/VorlGameMatchManager.h"
+#include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/LoadingLayer.h"
 

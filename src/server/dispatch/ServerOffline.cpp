@@ -65,6 +65,21 @@ void setUpProfile() {
 
 }  // namespace
 
+engine::Handle<ServerOffline> ServerOffline::_serverOfflineInstance;
+
+ServerOffline* ServerOffline::getInstance() {
+    if (!_serverOfflineInstance) {
+        // Not engine::create, which would keep a destroyed server answering to the end of the frame.
+        _serverOfflineInstance = new ServerOffline();
+        _serverOfflineInstance->init();
+    }
+    return _serverOfflineInstance;
+}
+
+void ServerOffline::destroyInstance() {
+    _serverOfflineInstance = nullptr;
+}
+
 ServerOffline::ServerOffline() {
     SvrHourlyBonus::initHourlyBonus();
     SvrLevel::initLevelExp();

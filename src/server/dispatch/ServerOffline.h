@@ -4,7 +4,6 @@
 
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
-#include "common/NodeSingleton.h"
 #include "engine/scene/Node.h"
 
 namespace quav {
@@ -14,8 +13,11 @@ class VorlGameMatchManager;
 /// The simulated server's front door: hands each lobby request to its handler, which answers with the next
 /// id. The requests of a match go straight to VorlGameMatchManager. The handlers' bodies lie in this
 /// folder, by topic.
-class ServerOffline : public engine::Node, public NodeSingleton<ServerOffline> {
+class ServerOffline : public engine::Node {
 public:
+    static ServerOffline* getInstance();
+    static void destroyInstance();
+
     /// Loads the services' data.
     ServerOffline();
     ~ServerOffline() override;
@@ -81,6 +83,8 @@ public:
     static inline bool _getBonusGold = false;
 
 private:
+    static engine::Handle<ServerOffline> _serverOfflineInstance;
+
     /// Not owned, and only valid within a join request.
     VorlGameMatchManager* matchManager = nullptr;
 };
