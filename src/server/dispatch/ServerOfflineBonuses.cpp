@@ -39,19 +39,18 @@ void ServerOffline::onLogInBonusMoney() {
     } else {
         addAmounts(bonus.amount, bonus.nextAmount, static_cast<double>(bonus.daysAway));
     }
-    ServerManager::getInstance()->sendMessage(answer);
+    sendToClient(answer);
     onRequestSaviorPopup();
 }
 
 void ServerOffline::sendHourlyBonusData(int result) {
     // Read first: the very first reading starts the wait that the count-down reports.
     const double amount = SvrHourlyBonus::getCurrentHourlyBonus();
-    ServerManager::getInstance()->sendMessage(
-        makeMessage(MessageID::HourlyBonusAnswer)
-            .add("money", SvrUserProfile::getMoney())
-            .add("count_down_time", SvrHourlyBonus::getCurrentHourlyBonusCountDown())
-            .add("free_money", amount)
-            .add("result", result));
+    sendToClient(makeMessage(MessageID::HourlyBonusAnswer)
+                     .add("money", SvrUserProfile::getMoney())
+                     .add("count_down_time", SvrHourlyBonus::getCurrentHourlyBonusCountDown())
+                     .add("free_money", amount)
+                     .add("result", result));
 }
 
 void ServerOffline::onRequestBonus() {
@@ -61,16 +60,16 @@ void ServerOffline::onRequestBonus() {
         SvrUserProfile::setMoney(MoneyReason::kVideoBonus, SvrVideoAds::getWatchVideoBonus());
         _getBonusGold = true;
     }
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::BonusMoneyWatchVideoAnswer)
-                                                  .add("result", pays ? 1 : 0)
-                                                  .add("money", SvrUserProfile::getMoney())
-                                                  .add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
+    sendToClient(makeMessage(MessageID::BonusMoneyWatchVideoAnswer)
+                     .add("result", pays ? 1 : 0)
+                     .add("money", SvrUserProfile::getMoney())
+                     .add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
 }
 
 void ServerOffline::onRequestSaviorBonus() {
     SvrUserProfile::setMoney(MoneyReason::kSaviorBonus, kFreeGold);
     _getBonusGold = true;
-    ServerManager::getInstance()->sendMessage(
+    sendToClient(
         makeMessage(MessageID::GoldBonusAnswer).add("result", 1).add("money", SvrUserProfile::getMoney()));
 }
 
@@ -83,13 +82,13 @@ void ServerOffline::onRequestSaviorPopup() {
         describeOffer(SaviorType::Video, SvrVideoAds::getNextWatchVideoBonus())
             .add("video_reward_enable", SvrTimeBonus::isVideoRewardEnabled())
             .add("video_reward_available_at", SvrTimeBonus::getCurrentVideoRewardAvailableAt(true))};
-    ServerManager::getInstance()->sendMessage(
+    sendToClient(
         makeMessage(MessageID::ShowGoldBonusPopupAnswer).add("result", 1).add("savior_list", offers));
 }
 
 void ServerOffline::onVideoAdsMoney() {
     SvrVideoAds::resetWatchVideoBonus();
-    ServerManager::getInstance()->sendMessage(
+    sendToClient(
         makeMessage(MessageID::VideoAdsMoneyAnswer).add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
 }
 

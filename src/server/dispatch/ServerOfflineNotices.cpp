@@ -38,9 +38,9 @@ JsonObject describeReminder(const LocalNotification& reminder) {
 
 void ServerOffline::onMailbox() {
     SvrMailbox::_listMailbox = SvrMailbox::getMailboxList();
-    ServerManager::getInstance()->sendMessage(JsonObject()
-                                                  .add("mailbox_list", SvrMailbox::_listMailbox, describeMail)
-                                                  .add(kMessageIdKey, MessageID::MailboxAnswer));
+    sendToClient(JsonObject()
+                     .add("mailbox_list", SvrMailbox::_listMailbox, describeMail)
+                     .add(kMessageIdKey, MessageID::MailboxAnswer));
 }
 
 void ServerOffline::onClaimRewardMailbox(const std::string& type, const std::string& id) {
@@ -48,16 +48,15 @@ void ServerOffline::onClaimRewardMailbox(const std::string& type, const std::str
     if (!SvrMailbox::claimMailbox(mail)) {
         return;
     }
-    ServerManager::getInstance()->sendMessage(
-        makeMessage(MessageID::ClaimMailboxRewardAnswer)
-            .add("mailbox_id", id)
-            .add("mailbox_type", type)
-            .add("bonus_money", SvrMailbox::getMailboxRewardValue(mail, "money"))
-            .add("mailbox_list", SvrMailbox::_listMailbox, describeMailKey));
+    sendToClient(makeMessage(MessageID::ClaimMailboxRewardAnswer)
+                     .add("mailbox_id", id)
+                     .add("mailbox_type", type)
+                     .add("bonus_money", SvrMailbox::getMailboxRewardValue(mail, "money"))
+                     .add("mailbox_list", SvrMailbox::_listMailbox, describeMailKey));
 }
 
 void ServerOffline::onGetLocalNotificationData() {
-    ServerManager::getInstance()->sendMessage(
+    sendToClient(
         makeMessage(MessageID::LocalNotificationDataAnswer)
             .add("result", 1)
             .add("notifications", SvrLocalNotification::getLocalNotificationData(), describeReminder));
@@ -65,18 +64,18 @@ void ServerOffline::onGetLocalNotificationData() {
 
 void ServerOffline::onRequestCheckShowRatingPopup(int occasion) {
     const std::string condition = SvrRating::offerRating(static_cast<RatingOccasion>(occasion));
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::CheckShowRatingPopupAnswer)
-                                                  .add("result", condition.empty() ? 0 : 1)
-                                                  .add("rating_state", SvrRating::getCountShowRatingPopup())
-                                                  .add("rating_condition", condition));
+    sendToClient(makeMessage(MessageID::CheckShowRatingPopupAnswer)
+                     .add("result", condition.empty() ? 0 : 1)
+                     .add("rating_state", SvrRating::getCountShowRatingPopup())
+                     .add("rating_condition", condition));
 }
 
 void ServerOffline::onRequestRatingSumbit(int stars) {
     SvrRating::submitRating(stars);
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::RatingSubmitAnswer)
-                                                  .add("result", 1)
-                                                  .add("rating_star", stars)
-                                                  .add("rating_state", SvrRating::getStateRating()));
+    sendToClient(makeMessage(MessageID::RatingSubmitAnswer)
+                     .add("result", 1)
+                     .add("rating_star", stars)
+                     .add("rating_state", SvrRating::getStateRating()));
 }
 
 }  // namespace quav

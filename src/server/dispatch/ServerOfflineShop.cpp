@@ -17,7 +17,7 @@ void ServerOffline::onRequestBuyNewCity(int city) {
             .add("list_cities", purchase.cities, [](const SvrCity& each) { return each.id; });
         SvrLog::logEarnSpendMoney();
     }
-    ServerManager::getInstance()->sendMessage(answer.add("money", SvrUserProfile::getMoney()));
+    sendToClient(answer.add("money", SvrUserProfile::getMoney()));
 }
 
 void ServerOffline::onRequestBuyNewTable(int table) {
@@ -30,7 +30,7 @@ void ServerOffline::onRequestBuyNewTable(int table) {
         answer.add("list_tables", purchase.tables, describeTable);
         SvrLog::logEarnSpendMoney();
     }
-    ServerManager::getInstance()->sendMessage(answer);
+    sendToClient(answer);
 }
 
 }  // namespace quav

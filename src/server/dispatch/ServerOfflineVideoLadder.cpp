@@ -39,15 +39,15 @@ void ServerOffline::onRequestIsVideoRewardFunctionEnable() {
     const bool enabled = SvrTimeBonus::isVideoRewardEnabled();
     const double availableAt =
         enabled ? SvrTimeBonus::getCurrentVideoRewardAvailableAt(true) : SvrTimeBonus::kNever;
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::VideoRewardEnableAnswer)
-                                                  .add("result", enabled)
-                                                  .add("video_reward_available_at", availableAt));
+    sendToClient(makeMessage(MessageID::VideoRewardEnableAnswer)
+                     .add("result", enabled)
+                     .add("video_reward_available_at", availableAt));
 }
 
 void ServerOffline::onRequestVideoRewardInfo() {
     JsonObject answer = makeMessage(MessageID::VideoRewardInfoAnswer);
     addLadderState(answer, true);
-    ServerManager::getInstance()->sendMessage(answer);
+    sendToClient(answer);
 }
 
 void ServerOffline::onRequestVideoRewardClaim(bool skipWaiting) {
@@ -65,14 +65,14 @@ void ServerOffline::onRequestVideoRewardClaim(bool skipWaiting) {
     } else {
         answer.add("result", false);
     }
-    ServerManager::getInstance()->sendMessage(answer);
+    sendToClient(answer);
 }
 
 void ServerOffline::onRequestVideoRewardSkip() {
     const auto progress = VideoLadderProgress::parse(SvrTimeBonus::skipVideoRewardStep());
-    ServerManager::getInstance()->sendMessage(makeMessage(MessageID::VideoRewardSkipAnswer)
-                                                  .add("current_step", progress.step)
-                                                  .add("count_down", std::max(progress.availableAt, 0.0)));
+    sendToClient(makeMessage(MessageID::VideoRewardSkipAnswer)
+                     .add("current_step", progress.step)
+                     .add("count_down", std::max(progress.availableAt, 0.0)));
 }
 
 }  // namespace quav

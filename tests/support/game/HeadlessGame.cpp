@@ -4,9 +4,14 @@
 #include <utility>
 
 #include "app/Instance.h"
+#include "bridge/CallToOtherLanguage.h"
+#include "channel/AdapterClientServer.h"
 #include "channel/MessageHandler.h"
 #include "common/Globals.h"
+#include "common/TextManager.h"
+#include "common/UserData.h"
 #include "engine/storage/Files.h"
+#include "server/dispatch/ServerOffline.h"
 #include "server/match/SvrBotHelper.h"
 #include "server/profile/SvrLog.h"
 #include "server/profile/SvrUserProfile.h"
@@ -69,6 +74,8 @@ constexpr MessageID kAnswerIds[] = {
 void resetStatics() {
     resetGlobals();
     SvrBotHelper::unload();
+    ServerOffline::resetCounters();
+    SvrBotHelper::unload();
     SvrLog::reset();
     SvrMailbox::reset();
     SvrRating::reset();
@@ -86,12 +93,21 @@ HeadlessGame::~HeadlessGame() {
     close();
 }
 
+void HeadlessGame::startServer() {
+    _serverStarted = true;
+    UserData::getInstance();
+    s_versionCode = CallToOtherLanguage::getInstance()->getVersionCode();
+    AdapterClientServer::getInstance();
+    ServerOffline::getInstance()->resetUserData();
+    TextManager::getInstance()->loadData("localize.json");
+}
+
 void HeadlessGame::restart() {
     close();
     HeadlessEngine::restart();
     open();
-    if (_startAgain) {
-        (this->*_startAgain)();
+    if (_serverStarted) {
+        startServer();
     }
 }
 

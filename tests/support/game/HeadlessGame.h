@@ -58,7 +58,7 @@ private:
     std::string _assetFolder;
     std::vector<Answer> _answers;
     HandleMessageCallback _listener;
-    void (HeadlessGame::*_startAgain)() = nullptr;
+    bool _serverStarted = false;
 };
 
 }  // namespace quav::test
