@@ -17,6 +17,8 @@ public:
     void setButtonLable(const std::string& label);
     /// Of the panel; the popup itself always covers the screen.
     void setSize(float width, float height);
+    /// For a tall notice: a title of its own, and a picture above the message.
+    void setTopic(const std::string& title, const std::string& picture);
 
 protected:
     void dismiss() override { onButtonClick(); }
