@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "common/JsonFwd.h"
+#include "engine/ui/Widget.h"
+
+namespace quav {
+
+enum class HourlyBonusState { Hidden = 0, Ready = 1, Waiting = 2 };
+
+/// Drives an "hourlyButton" of the layouts: its count-down, the request on a click, and the reward's popup.
+class HourlyBonusButton {
+public:
+    /// `onClaim` gets the user's new total when the reward's popup is accepted.
+    HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim);
+    ~HourlyBonusButton();
+    HourlyBonusButton(const HourlyBonusButton&) = delete;
+    HourlyBonusButton& operator=(const HourlyBonusButton&) = delete;
+
+    /// Takes an HourlyBonusAnswer. A reward's popup opens over `scene`, which must own this object.
+    void onAnswer(const JsonValue& answer, engine::Node* scene);
+    void setState(HourlyBonusState state, double secondsLeft, double amount);
+    void changeLanguage();
+
+private:
+    double secondsLeft() const;
+    void showTime(double seconds);
+    void tick(double amount);
+    void slideOut();
+    void claim(double money);
+
+    engine::Handle<engine::Widget> _button;
+    std::function<void(double)> _onClaim;
+    engine::Vec2 _hourlyButtonPosition;
+    float _homeScale;
+    double _hourlyNextTime = 0;  ///< Epoch seconds.
+    double _hourlyFreeMoney = 0;
+};
+
+}  // namespace quav

@@ -1,0 +1,74 @@
+#include "ui/widgets/VideoButtons.h"
+
+#include <algorithm>
+
+#include "channel/MessageSender.h"
+#include "common/Calendar.h"
+#include "common/Text.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/ClickSound.h"
+#include "ui/widgets/Rewards.h"
+
+namespace quav {
+namespace {
+
+using namespace engine::actions;
+
+constexpr float kStretch = 1.1f;
+constexpr float kSquash = 0.9f;
+constexpr float kWobbleSeconds = 0.4f;
+constexpr float kGlowTurnSeconds = 20;
+
+}  // namespace
+
+VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift)
+    : _video(video),
+      _gift(gift),
+      _box(gift->find("ImageBox")),
+      _glows{gift->find("ImageGlow0"), gift->find("ImageGlow1")},
+      _giftScale(_box->scales()) {
+    onClickWithSound(video, watchVideoForGold);
+    onClickWithSound(gift, MessageSender::requestVideoRewardInfo);
+    gift->setVisible(false);
+}
+
+VideoButtons::~VideoButtons() {
+    _box->stopAllActions();
+}
+
+void VideoButtons::setLadder(bool enabled, double availableAt) {
+    _video->setVisible(!enabled);
+    _gift->setVisible(enabled);
+    stillGift();
+    if (enabled && availableAt >= 0) {
+        const double wait = std::max(availableAt - static_cast<double>(GameUtils::getCurrentTime()), 0.0);
+        // On the box, so that stilling the gift also ends a wait that an earlier answer began.
+        _box->run(after(static_cast<float>(wait), [this] { wobbleGift(); }));
+    }
+}
+
+void VideoButtons::changeLanguage() {
+    _video->find<engine::Text>("TextVideoHint")->setText(text(TextId::WatchVideo));
+    _gift->find<engine::Text>("TextBMMesage")->setText(text(TextId::VideoGifts));
+}
+
+void VideoButtons::stillGift() {
+    _box->stopAllActions();
+    _box->setScales(_giftScale);
+    for (engine::Widget* glow : _glows) {
+        glow->stopAllActions();
+        glow->setVisible(false);
+    }
+}
+
+void VideoButtons::wobbleGift() {
+    _box->run(forever(sequence(scaleTo(kWobbleSeconds, _giftScale.x * kStretch, _giftScale.y * kSquash),
+                               scaleTo(kWobbleSeconds, _giftScale.x * kSquash, _giftScale.y * kStretch))));
+    for (engine::Widget* glow : _glows) {
+        glow->setVisible(true);
+        glow->run(forever(rotateBy(kGlowTurnSeconds, 360)));
+    }
+}
+
+}  // namespace quav

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace quav {
+
+/// The two buttons that pay for watching videos, of which one is shown: the plain video, or the gift that
+/// opens the day's ladder. Handles the clicks of both.
+class VideoButtons {
+public:
+    /// `gift` is a "giftButton" of the layouts, or has the same parts.
+    VideoButtons(engine::Widget* video, engine::Widget* gift);
+    ~VideoButtons();
+    VideoButtons(const VideoButtons&) = delete;
+    VideoButtons& operator=(const VideoButtons&) = delete;
+
+    /// With the ladder on, the gift is shown and starts to wobble at that epoch second; never if it is negative.
+    void setLadder(bool enabled, double availableAt);
+    /// The captions "TextVideoHint" and "TextBMMesage".
+    void changeLanguage();
+
+private:
+    void stillGift();
+    void wobbleGift();
+
+    engine::Handle<engine::Widget> _video;
+    engine::Handle<engine::Widget> _gift;
+    engine::Handle<engine::Widget> _box;
+    std::vector<engine::Handle<engine::Widget>> _glows;
+    engine::Vec2 _giftScale;
+};
+
+}  // namespace quav
