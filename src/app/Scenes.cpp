@@ -1,10 +1,11 @@
 #include "common/SceneManager.h"
+#include "lobby/SplashScene.h"
 
 namespace quav {
 
 engine::Scene* SceneManager::createNewScene(SceneID id, [[maybe_unused]] const Value& parameters) {
     switch (id) {
-        case SceneID::Splash: break;
+        case SceneID::Splash: return SplashScene::createScene();
 
         case SceneID::Lobby: break;
 

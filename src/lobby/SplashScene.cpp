@@ -37,7 +37,8 @@ void startServices() {
 
     AdapterClientServer::getInstance();
     AdsManager::getInstance();
-    ServerOffline::getInstance()->resetUserData();
+    ServerOffline::getInstance();
+    ServerOffline::resetUserData();
     TextManager::getInstance()->loadData("localize.json");
     VorlCardStore::getInstance()->loadCardDefine("card_define.json");
 }
@@ -63,7 +64,8 @@ void restoreMusic() {
 void finishStartup() {
     restoreMusic();
     CallToOtherLanguage* host = CallToOtherLanguage::getInstance();
-    if (host->havePlayGameService() && RemoteConfig::getBoolean("function_auto_sign_in_game_service", false)) {
+    if (host->havePlayGameService() &&
+        RemoteConfig::getBoolean("function_auto_sign_in_game_service", false)) {
         host->signinPlayGameService();
     }
     MessageSender::requestLoadSavedMatch();

@@ -27,8 +27,8 @@ std::string rewardText(double amount) {
 
 void showRewardInterstitial(const std::string& placement) {
     if (RemoteConfig::getBoolean("function_ads_show_get_rewards_enable", true)) {
-        AdsManager::getInstance()->showInterferingAds(UserData::getInstance()->isEnableInterferingAds(), false,
-                                                      placement);
+        AdsManager::getInstance()->showInterferingAds(UserData::getInstance()->isEnableInterferingAds(),
+                                                      false, placement);
     }
 }
 
@@ -56,7 +56,8 @@ void recordVideoGold(const std::string& where, double gained) {
 }
 
 void recordFreeGold(engine::Node* scene, const std::string& where, double gained) {
-    scene->run(engine::after(kFreeGoldInterstitialDelay, [] { showRewardInterstitial(AdPlacement::kFreeGold); }));
+    scene->run(
+        engine::after(kFreeGoldInterstitialDelay, [] { showRewardInterstitial(AdPlacement::kFreeGold); }));
     Firebase::logGetMoneyDefault(where, static_cast<float>(gained));
 }
 

@@ -14,7 +14,8 @@ public:
     VideoButtons(const VideoButtons&) = delete;
     VideoButtons& operator=(const VideoButtons&) = delete;
 
-    /// With the ladder on, the gift is shown and starts to wobble at that epoch second; never if it is negative.
+    /// With the ladder on, the gift is shown and starts to wobble at that epoch second; never if it is
+    /// negative.
     void setLadder(bool enabled, double availableAt);
     /// The captions "TextVideoHint" and "TextBMMesage".
     void changeLanguage();
