@@ -1,0 +1,98 @@
+#include <cstdio>
+
+#include "engine/storage/Files.h"
+#include "server/ServiceTest.h"
+#include "server/services/SvrMailbox.h"
+
+namespace quav {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Mailbox : public test::ServiceTest {
+protected:
+    Mailbox() {
+        host.setRemote("function_mailbox_data", R"([
+            {"id": "two", "type": "reward",
+             "reward": [{"type": "gem", "value": 1}, {"type": "money", "value": 30}, {"type": "money", "value": 5}]},
+            {"id": "one", "type": "reward", "reward": [{"type": "money", "value": 100}]},
+            {"id": "debt", "type": "reward", "reward": [{"type": "money", "value": -5}]}])");
+    }
+
+    std::vector<std::string> listedIds() {
+        const JsonDocument answer = ask(MessageSender::requestMailbox);
+        std::vector<std::string> ids;
+        for (const JsonValue& mail : JsonHelper::getArray(answer, "mailbox_list")) {
+            ids.push_back(JsonHelper::getString(mail, "mailbox_id"));
+        }
+        return ids;
+    }
+
+    JsonDocument claim(const char* id) { return ask(MessageSender::requestClaimMailboxReward, "reward", id); }
+};
+
+TEST_F(Mailbox, ListsWhatIsValidNowNewestFirst) {
+    clock.set(1000);
+    SvrUserProfile::setVersionCode(119);
+    host.setRemote("function_mailbox_data", R"([
+        {"id": "old", "type": "read", "start_at": 100, "end_at": 1000},
+        {"id": "new", "type": "function", "data": "shop_table", "start_at": 1000},
+        {"id": "update", "type": "update", "data": "120"},
+        {"id": "updated", "type": "update", "data": "119"},
+        {"id": "early", "type": "read", "start_at": 1001},
+        {"id": "late", "type": "read", "end_at": 999},
+        {"id": "next version", "type": "read", "version": 2},
+        {"id": "ads", "type": "function", "data": "ads_killer"},
+        {"id": "no gift", "type": "reward", "reward": []}, 5])");
+    EXPECT_THAT(listedIds(), ElementsAre("new", "old", "update"));
+    host.setRemote("function_mailbox_enable", false);
+    EXPECT_THAT(listedIds(), IsEmpty());
+}
+
+TEST_F(Mailbox, ARewardPaysOnceEvenIfTheClaimFileIsLost) {
+    EXPECT_TRUE(claim("two").IsNull()) << "not listed yet";
+    listedIds();
+    EXPECT_EQ(json(claim("two")),
+              R"({"message_id":45,"mailbox_id":"two","mailbox_type":"reward","bonus_money":30.0,"mailbox_list":[)"
+              R"({"mailbox_id":"one","mailbox_type":"reward"},{"mailbox_id":"debt","mailbox_type":"reward"}]})");
+    EXPECT_TRUE(claim("two").IsNull());
+    EXPECT_TRUE(claim("debt").IsNull());
+    EXPECT_EQ(money(), 35);
+
+    ASSERT_EQ(std::remove((engine::files().writablePath() + "/mbcdata").c_str()), 0);
+    restart();
+    EXPECT_THAT(listedIds(), ElementsAre("one", "debt"));
+    claim("one");
+    EXPECT_THAT(listedIds(), ElementsAre("debt"));
+}
+
+TEST_F(Mailbox, TheOldestClaimsAreForgotten) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < 101; ++i) {
+        keys.push_back(std::to_string(i));
+    }
+    GameUtils::writeStringToFileEncode("mbcdata", JsonHelper::convertStringsToString(keys));
+    listedIds();
+    claim("one");
+    keys = SvrMailbox::getMailboxCheckedList();
+    ASSERT_EQ(keys.size(), 91u);
+    EXPECT_EQ(keys.front(), "11");
+    EXPECT_EQ(GameUtils::getStringForKeyUserDefault("mailbox_checked"),
+              JsonHelper::convertStringsToString(std::span(keys).last(20)));
+}
+
+TEST_F(Mailbox, LocalMailComesFirstAndGoesWhenClaimed) {
+    MailboxData mail;
+    mail.id = "local";
+    mail.type = "reward";
+    mail.reward = R"([{"type":"money","value":7}])";
+    SvrMailbox::addMailLocal(mail);
+    EXPECT_THAT(listedIds(), ElementsAre("local", "two", "one", "debt"));
+    claim("local");
+    EXPECT_EQ(money(), 7);
+    EXPECT_EQ(GameUtils::readStringFromFileDecode("mblocal", ""), "[]");
+}
+
+}  // namespace
+}  // namespace quav
