@@ -12,7 +12,8 @@ using enum MessageID;
 
 class Channel : public test::GameTest {
 protected:
-    void on(MessageID id, const char& target, const std::function<void()>& then = [] {}) {
+    void on(
+        MessageID id, const char& target, const std::function<void()>& then = [] {}) {
         handlers.registerHandleMessage(&target, id, [this, &target, then](MessageID, const JsonDocument&) {
             then();
             heard += target;

@@ -1,7 +1,6 @@
-#include "common/Calendar.h"
-
 #include <gtest/gtest.h>
 
+#include "common/Calendar.h"
 #include "support/game/TimeZone.h"
 
 namespace quav {

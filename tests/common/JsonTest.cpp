@@ -30,7 +30,8 @@ TEST(JsonHelper, GettersTakeOnlyTheirOwnType) {
 }
 
 TEST(JsonHelper, ListsSkipWhatDoesNotBelong) {
-    const auto json = JsonHelper::parseStringToJson(R"({"mixed": [1, "a", 2.5, null, [3]], "object": {"a": 1}})");
+    const auto json =
+        JsonHelper::parseStringToJson(R"({"mixed": [1, "a", 2.5, null, [3]], "object": {"a": 1}})");
     EXPECT_THAT(JsonHelper::getInts(json, "mixed"), ElementsAre(1));
     EXPECT_THAT(JsonHelper::getDoubles(json, "mixed"), ElementsAre(1, 2.5));
     EXPECT_THAT(JsonHelper::getStrings(json, "mixed"), ElementsAre("a"));

@@ -1,8 +1,8 @@
-#include "common/MoneyText.h"
-
 #include <cmath>
 
 #include <gtest/gtest.h>
+
+#include "common/MoneyText.h"
 
 namespace quav {
 namespace {

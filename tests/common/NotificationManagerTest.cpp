@@ -1,5 +1,4 @@
 #include "common/NotificationManager.h"
-
 #include "support/game/GameTest.h"
 
 namespace quav {
@@ -9,11 +8,13 @@ class NotificationBus : public test::GameTest {
 protected:
     static constexpr NotificationID kId = NotificationID::LanguageChanged;
 
-    void observe(const char& target, const std::function<void()>& then = [] {}) {
-        bus.registerNotificationWithData(&target, kId, [this, &target, then](void*, NotificationID, const Value&) {
-            then();
-            heard += target;
-        });
+    void observe(
+        const char& target, const std::function<void()>& then = [] {}) {
+        bus.registerNotificationWithData(&target, kId,
+                                         [this, &target, then](void*, NotificationID, const Value&) {
+                                             then();
+                                             heard += target;
+                                         });
     }
 
     std::string post() {
@@ -44,7 +45,8 @@ TEST_F(NotificationBus, APostingSkipsThoseRemovedAndThoseAddedMeanwhile) {
 TEST_F(NotificationBus, APayloadReachesOnlyCallbacksOfItsKind) {
     observe(a);
     bus.registerNotification(&b, kId, [this](void*, NotificationID, engine::Ref*) { heard += b; });
-    bus.registerNotificationWithJsonData(&c, kId, [this](void*, NotificationID, const JsonDocument&) { heard += c; });
+    bus.registerNotificationWithJsonData(&c, kId,
+                                         [this](void*, NotificationID, const JsonDocument&) { heard += c; });
     bus.postNotification(kId);
     bus.postNotification(kId, JsonDocument());
     bus.postNotification(NotificationID::ShopTableClosed);

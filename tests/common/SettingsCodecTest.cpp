@@ -1,7 +1,6 @@
-#include "common/SettingsCodec.h"
-
 #include <climits>
 
+#include "common/SettingsCodec.h"
 #include "engine/storage/Files.h"
 #include "support/game/GameTest.h"
 
@@ -14,7 +13,8 @@ using SettingsCodec = test::GameTest;
 TEST_F(SettingsCodec, StoresBase64OfTheTextAndAZeroByte) {
     setIntegerForKeyUserDefault("key", 5);
     EXPECT_EQ(engine::settings().getString("key"), "NQA=");
-    for (const auto& [value, text] : {std::pair{1234.56, "1235"}, {2.5, "2"}, {1.5, "2"}, {1e15 - 1, "999999999999999"}}) {
+    for (const auto& [value, text] :
+         {std::pair{1234.56, "1235"}, {2.5, "2"}, {1.5, "2"}, {1e15 - 1, "999999999999999"}}) {
         setDoubleForKeyUserDefault("key", value);
         EXPECT_EQ(decodeUserDefault("key"), text);
     }

@@ -1,6 +1,6 @@
-#include "common/Strings.h"
-
 #include <gmock/gmock.h>
+
+#include "common/Strings.h"
 
 namespace quav {
 namespace {
@@ -12,7 +12,8 @@ TEST(Strings, ValidatesWholeAddressesOfAnyLength) {
     EXPECT_TRUE(validateURL("https://example.org/a?x=1&y=http://b"));
     EXPECT_TRUE(validateURL("my_app://-:@;?&=/%+.*!'(),$_{}^~[]`#|"));
     EXPECT_TRUE(validateURL("http://" + std::string(1'000'000, 'a')));
-    for (const char* text : {"", "example.org", "://a", "http://", "http://a b", "a-b://c", "http://é", "a://b\n"}) {
+    for (const char* text :
+         {"", "example.org", "://a", "http://", "http://a b", "a-b://c", "http://é", "a://b\n"}) {
         EXPECT_FALSE(validateURL(text)) << text;
     }
 }

@@ -1,8 +1,7 @@
-#include "common/TextManager.h"
-
 #include "common/GameTexts.h"
 #include "common/Globals.h"
 #include "common/Text.h"
+#include "common/TextManager.h"
 #include "support/game/GameTest.h"
 
 namespace quav {
@@ -11,7 +10,8 @@ namespace {
 using Localisation = test::GameTest;
 
 TEST_F(Localisation, RemoteTextsReplaceTheFileAndTheFirstRecordWins) {
-    host.setRemote("function_localize_text", R"([7, {"ID": 7, "VIETNAMESE": "bộ {0}"}, {"ID": 7, "ENGLISH": "late"}])");
+    host.setRemote("function_localize_text",
+                   R"([7, {"ID": 7, "VIETNAMESE": "bộ {0}"}, {"ID": 7, "ENGLISH": "late"}])");
     TextManager::getInstance()->loadData("localize.json");
     EXPECT_EQ(text(TextId{7}, 3), "bộ 3");
     EXPECT_EQ(text(TextId{8}), "TNF: 8");
@@ -32,7 +32,8 @@ TEST_F(Localisation, TheLanguageLastsAndAnUnknownOneIsVietnamese) {
 
 TEST_F(Localisation, AMalformedPatternIsShownAsItStands) {
     EXPECT_EQ(formatText("{1}: {{10000}} {0:02}", 5, "a"), "a: {10000} 05");
-    for (const char* pattern : {"{", "a } b", "{2}", "{name}", "{0:s}", "{0} {}", "{0:2000000000}", "{0:{0}}"}) {
+    for (const char* pattern :
+         {"{", "a } b", "{2}", "{name}", "{0:s}", "{0} {}", "{0:2000000000}", "{0:{0}}"}) {
         EXPECT_EQ(formatText(pattern, 2'000'000'000, "a"), pattern);
     }
 }

@@ -1,9 +1,8 @@
-#include "common/UserData.h"
-
 #include "common/Calendar.h"
 #include "common/Globals.h"
 #include "common/JsonObject.h"
 #include "common/NotificationManager.h"
+#include "common/UserData.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/GameTest.h"
 
@@ -66,7 +65,8 @@ TEST_F(UserDataTest, DecoratesOnlyDuringTheEvent) {
     const auto now = GameUtils::getCurrentTime();
     host.setRemote("function_event_decor_enable", true);
     EXPECT_FALSE(user().isEventDecorEnabled());
-    host.setRemote("function_event_decor_json", JsonObject().add("start_time", now).add("end_time", now).toString());
+    host.setRemote("function_event_decor_json",
+                   JsonObject().add("start_time", now).add("end_time", now).toString());
     EXPECT_TRUE(user().isEventDecorEnabled());
     clock.advance(1);
     EXPECT_FALSE(user().isEventDecorEnabled());
@@ -74,7 +74,8 @@ TEST_F(UserDataTest, DecoratesOnlyDuringTheEvent) {
 
 TEST_F(UserDataTest, NewsIsRationedUntilANewEdition) {
     host.setRemote("function_news_popup_enable", true);
-    host.setRemote("function_news_popup_data", R"({"max_show_day": 1, "min_match_count": 2, "version_code": 5})");
+    host.setRemote("function_news_popup_data",
+                   R"({"max_show_day": 1, "min_match_count": 2, "version_code": 5})");
     SvrUserProfile::getLogInBonus();
     EXPECT_FALSE(user().shouldShowDailyNews(5)) << "too few matches";
     SvrUserProfile::addMatchCount(CityType::TwoSeats, 2);

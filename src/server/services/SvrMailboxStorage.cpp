@@ -6,6 +6,7 @@
 #include "common/JsonHelper.h"
 #include "common/JsonObject.h"
 #include "common/SettingsCodec.h"
+#include "engine/storage/Settings.h"
 #include "server/services/SvrMailbox.h"
 
 namespace quav {
@@ -76,8 +77,10 @@ void SvrMailbox::setMailboxChecked(const MailboxData& mail) {
         keys = getMailboxCheckedList();
     }
     keys.push_back(mail.key());
-    GameUtils::writeStringToFileEncode(kClaimedFile, JsonHelper::convertStringsToString(keys));
     GameUtils::setStringForKeyUserDefault(kRecentClaimsKey, newestAsJson(keys, kRecentClaims));
+    // The file is written at once, so the payment goes first: a kill in between must not cost the gift.
+    engine::settings().commit();
+    GameUtils::writeStringToFileEncode(kClaimedFile, JsonHelper::convertStringsToString(keys));
 }
 
 void SvrMailbox::removeOldMailboxChecked() {

@@ -31,7 +31,8 @@ TEST_F(Bonuses, TheDailyLadderClimbsToSevenAndFallsAfterAGap) {
     EXPECT_THAT(logInAfter(0), ElementsAre(0, 0, 0));
     for (int day = 1; day <= 8; ++day) {
         restart();
-        EXPECT_THAT(logInAfter(1), ElementsAre(1, std::min(day, 7) * 100'000, std::min(day + 1, 7) * 100'000));
+        EXPECT_THAT(logInAfter(1),
+                    ElementsAre(1, std::min(day, 7) * 100'000, std::min(day + 1, 7) * 100'000));
     }
     EXPECT_THAT(logInAfter(2), ElementsAre(1, 100'000, 200'000));
     EXPECT_THAT(logInAfter(-5), ElementsAre(0, 0, 0));
@@ -48,7 +49,8 @@ TEST_F(Bonuses, WelcomeBackGoesByLevelAndDaysAndBeatsTheDailyBonus) {
         double days, money;
     } cases[] = {{0, 5, 0}, {1, 2, 0}, {9, 6, 500}, {9, 7, 5e9}, {9, 30, 0}, {10, 30, 800}};
     for (const auto& [level, days, expected] : cases) {
-        EXPECT_EQ(SvrWelcomeBackBonus::getWelcomeBackBonus(level, days).money, expected) << level << ", " << days;
+        EXPECT_EQ(SvrWelcomeBackBonus::getWelcomeBackBonus(level, days).money, expected)
+            << level << ", " << days;
     }
 
     EXPECT_THAT(logInAfter(0), ElementsAre(3, 100'000, 0));
@@ -66,10 +68,11 @@ TEST_F(Bonuses, LoggingInBrokeBringsTheOffer) {
     EXPECT_EQ(answers[0].id, MessageID::HourlyBonusAnswer);
     EXPECT_EQ(json(answers[1].message), R"({"message_id":29,"result":0,"money":999.0,"bonus_money":0,)"
                                         R"("next_bonus_money":0,"welcome_back_day":0})");
-    EXPECT_EQ(json(answers[2].message),
-              R"({"message_id":24,"result":1,"savior_list":[{"savior_status":1,"free_money":10000,"savior_type":0},)"
-              R"({"savior_status":1,"free_money":50000.0,"savior_type":1,"video_reward_enable":true,)"
-              R"("video_reward_available_at":1749988800.0}]})");
+    EXPECT_EQ(
+        json(answers[2].message),
+        R"({"message_id":24,"result":1,"savior_list":[{"savior_status":1,"free_money":10000,"savior_type":0},)"
+        R"({"savior_status":1,"free_money":50000.0,"savior_type":1,"video_reward_enable":true,)"
+        R"("video_reward_available_at":1749988800.0}]})");
 
     setBalance(1000);
     EXPECT_TRUE(ask(MessageSender::requestShowGoldBonusPopup).IsNull());
@@ -111,7 +114,8 @@ TEST_F(Bonuses, EachVideoOfADayPaysWhatWasPromised) {
 }
 
 TEST_F(Bonuses, TheDailyVideoLimitHoldsUntilThePriceIsAskedOnANewDay) {
-    GameUtils::setStringForKeyUserDefault("list_watched_videos", R"({"last_update": 5, "watch_count": 9999})");
+    GameUtils::setStringForKeyUserDefault("list_watched_videos",
+                                          R"({"last_update": 5, "watch_count": 9999})");
     EXPECT_EQ(json(ask(MessageSender::requestBonusMoneyWatchVideo)),
               R"({"message_id":20,"result":0,"money":0.0,"ads_money":0.0})");
     EXPECT_EQ(number(ask(MessageSender::requestVideoAdsMoney), "ads_money"), 50'000);

@@ -30,7 +30,8 @@ TEST_F(EconomyData, EveryBalanceHasBetsThatItCanAffordAndAFeeForEach) {
             EXPECT_THAT(bets.back(), AllOf(Ge(topBet), Le(balance)));
             topBet = bets.back();
             if (place == kJackpotPlace) {
-                EXPECT_THAT(amountsFor(s_jackpotRequire.tables, 0, place, balance), testing::Pointwise(Le(), bets));
+                EXPECT_THAT(amountsFor(s_jackpotRequire.tables, 0, place, balance),
+                            testing::Pointwise(Le(), bets));
             }
         }
         EXPECT_GE(topBet, 1e9);

@@ -16,7 +16,8 @@ constexpr const char* kDataFiles[] = {
     "list_notifications.json", "jackpot_require_data.json",
 };
 constexpr const char* kWrongShapes[] = {"", "{", "null", "7", "\"a\"", "[]", "{}", "[[], {}, 1, null]"};
-constexpr const char* kAbsurdValues[] = {"0", "-1", "-7", "2147483647", "-2147483648", "1e300", "-1e300", "null", "[{}]"};
+constexpr const char* kAbsurdValues[] = {"0",     "-1",     "-7",   "2147483647", "-2147483648",
+                                         "1e300", "-1e300", "null", "[{}]"};
 
 /// Each of the text's numbers becomes the value; with `every` above 1, only some of them do.
 std::string withNumbersReplaced(const std::string& text, const char* value, int every) {
@@ -39,9 +40,10 @@ protected:
         for (int day = 0; day < 2; ++day, passDays(1)) {
             expectAnswer(MessageSender::requestUserProfile, "lobby", 1);
             for (const auto request :
-                 {MessageSender::requestLogInBonus, MessageSender::requestHourlyBonus, MessageSender::requestMailbox,
-                  MessageSender::requestBonusMoneyWatchVideo, MessageSender::requestVideoAdsMoney,
-                  MessageSender::requestVideoRewardEnable, MessageSender::requestVideoRewardInfo}) {
+                 {MessageSender::requestLogInBonus, MessageSender::requestHourlyBonus,
+                  MessageSender::requestMailbox, MessageSender::requestBonusMoneyWatchVideo,
+                  MessageSender::requestVideoAdsMoney, MessageSender::requestVideoRewardEnable,
+                  MessageSender::requestVideoRewardInfo}) {
                 expectAnswer(request);
             }
             for (int step = 0; step < 5; ++step) {

@@ -53,9 +53,10 @@ TEST_F(Mailbox, ListsWhatIsValidNowNewestFirst) {
 TEST_F(Mailbox, ARewardPaysOnceEvenIfTheClaimFileIsLost) {
     EXPECT_TRUE(claim("two").IsNull()) << "not listed yet";
     listedIds();
-    EXPECT_EQ(json(claim("two")),
-              R"({"message_id":45,"mailbox_id":"two","mailbox_type":"reward","bonus_money":30.0,"mailbox_list":[)"
-              R"({"mailbox_id":"one","mailbox_type":"reward"},{"mailbox_id":"debt","mailbox_type":"reward"}]})");
+    EXPECT_EQ(
+        json(claim("two")),
+        R"({"message_id":45,"mailbox_id":"two","mailbox_type":"reward","bonus_money":30.0,"mailbox_list":[)"
+        R"({"mailbox_id":"one","mailbox_type":"reward"},{"mailbox_id":"debt","mailbox_type":"reward"}]})");
     EXPECT_TRUE(claim("two").IsNull());
     EXPECT_TRUE(claim("debt").IsNull());
     EXPECT_EQ(money(), 35);
@@ -92,6 +93,23 @@ TEST_F(Mailbox, LocalMailComesFirstAndGoesWhenClaimed) {
     claim("local");
     EXPECT_EQ(money(), 7);
     EXPECT_EQ(GameUtils::readStringFromFileDecode("mblocal", ""), "[]");
+}
+
+TEST(MailboxClaim, ThePaymentIsSavedBeforeTheClaimFileIsWritten) {
+    struct WatchedSettings : engine::Settings {
+        bool save(const Values& changes) override {
+            savedInTime |= changes.contains("mailbox_checked") && changes.contains("user_money") &&
+                           !engine::files().exists(engine::files().writablePath() + "/mbcdata");
+            return true;
+        }
+        bool savedInTime = false;
+    } settings;
+    test::HeadlessGame game({.settings = &settings});
+    game.startServer();
+    MessageSender::requestMailbox();
+    MessageSender::requestClaimMailboxReward("reward", "first_gift");
+    game.step();
+    EXPECT_TRUE(settings.savedInTime);
 }
 
 }  // namespace

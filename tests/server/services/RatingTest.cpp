@@ -15,7 +15,8 @@ protected:
     }
 
     std::string check(RatingOccasion occasion) {
-        return JsonHelper::getString(ask(MessageSender::requestCheckShowRatingPopup, occasion), "rating_condition");
+        return JsonHelper::getString(ask(MessageSender::requestCheckShowRatingPopup, occasion),
+                                     "rating_condition");
     }
 };
 

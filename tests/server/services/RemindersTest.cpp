@@ -13,7 +13,8 @@ class Reminders : public test::ServiceTest {
 protected:
     /// The id and the delay of each reminder planned from these templates.
     std::vector<std::pair<int, double>> plan(const std::string& templates) {
-        host.setRemote("function_local_notification", R"({"delay": 60, "notifications": [)" + templates + "]}");
+        host.setRemote("function_local_notification",
+                       R"({"delay": 60, "notifications": [)" + templates + "]}");
         const JsonDocument answer = ask(MessageSender::requestLocalNotificationData);
         std::vector<std::pair<int, double>> planned;
         for (const JsonValue& reminder : JsonHelper::getArray(answer, "notifications")) {
@@ -36,7 +37,8 @@ TEST_F(Reminders, AreFilteredSortedAndSpaced) {
 }
 
 TEST_F(Reminders, TimedRewardsAreAnnouncedOnlyWhileTheyWaitAndBeforeMidnight) {
-    const std::string templates = R"({"id": 1, "content_type": "hourly_bonus"}, {"id": 2, "content_type": "time_bonus"})";
+    const std::string templates =
+        R"({"id": 1, "content_type": "hourly_bonus"}, {"id": 2, "content_type": "time_bonus"})";
     EXPECT_THAT(plan(templates), IsEmpty());
 
     const double wait = number(ask(MessageSender::requestVideoRewardClaim, false), "count_down") - now();

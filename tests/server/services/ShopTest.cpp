@@ -33,7 +33,8 @@ protected:
 
 TEST_F(Shop, RefusalsCostNothing) {
     setBalance(99);
-    EXPECT_EQ(json(ask(MessageSender::requestUnlockCity, 2)), R"({"message_id":10,"result":-1,"city_id":2,"money":99.0})");
+    EXPECT_EQ(json(ask(MessageSender::requestUnlockCity, 2)),
+              R"({"message_id":10,"result":-1,"city_id":2,"money":99.0})");
     EXPECT_EQ(buyCity(4), -2);
     EXPECT_EQ(buyTable(2), -1);
     for (const int id : {1, 3, 0, -1, 99}) {

@@ -1,8 +1,7 @@
-#include "server/services/VideoLadder.h"
-
 #include "common/Text.h"
 #include "server/ServiceTest.h"
 #include "server/services/SvrTimeBonus.h"
+#include "server/services/VideoLadder.h"
 
 namespace quav {
 namespace {
@@ -27,7 +26,9 @@ protected:
 
     JsonDocument info() { return ask(MessageSender::requestVideoRewardInfo); }
     JsonDocument claim() { return ask(MessageSender::requestVideoRewardClaim, false); }
-    double availableAt() { return number(ask(MessageSender::requestVideoRewardEnable), "video_reward_available_at"); }
+    double availableAt() {
+        return number(ask(MessageSender::requestVideoRewardEnable), "video_reward_available_at");
+    }
 
     void waitAndClaim(int times) {
         for (int i = 0; i < times; ++i) {
@@ -38,11 +39,12 @@ protected:
 };
 
 TEST_F(Ladder, StepsWaitAndOnlyLaterOnesCanBeSkipped) {
-    EXPECT_EQ(json(claim()),
-              R"({"message_id":51,"is_skip_waiting_phase":false,"result":true,"bonus_money":10.0,"is_lottery":false,)"
-              R"("money":10.0,"reward_level":1,"max_round":2,"current_round":0,"enable":true,"current_step":1,)"
-              R"("count_down":1749988860.0,"video_reward_reset_at":1750032000.0,"skippable":false,)"
-              R"("data":[10.0,20.0,500.0]})");
+    EXPECT_EQ(
+        json(claim()),
+        R"({"message_id":51,"is_skip_waiting_phase":false,"result":true,"bonus_money":10.0,"is_lottery":false,)"
+        R"("money":10.0,"reward_level":1,"max_round":2,"current_round":0,"enable":true,"current_step":1,)"
+        R"("count_down":1749988860.0,"video_reward_reset_at":1750032000.0,"skippable":false,)"
+        R"("data":[10.0,20.0,500.0]})");
     EXPECT_EQ(number(ask(MessageSender::requestVideoRewardSkip), "count_down"), now() + kWait);
     EXPECT_EQ(availableAt(), now() + kWait);
     EXPECT_EQ(json(claim()), kRefused);
