@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "server/dispatch/ServerOffline.h"
@@ -108,6 +109,20 @@ TEST_F(Stay, BrokenBotDataAndSeatCountsStillGiveAFullTable) {
         EXPECT_EQ(table().bot(2).name, "Khách Quý");
         EXPECT_EQ(table().bot(2).avatar, "BotAvatar/1.png");
     }
+}
+
+TEST_F(Stay, AbsurdDataAndRecordsStillGiveAMatchThatSettles) {
+    replaceDataFile("list_tables.json", R"({"list_tables":[{"id":1,"name":"","status":1,"bonus":1e300}]})");
+    replaceDataFile("list_bet.json", "{");
+    replaceDataFile("jackpot_require_data.json", "[[],7]");
+    restart();
+    SvrUserProfile::addMatchCount(CityType::Jackpot, std::numeric_limits<int>::min());
+    SvrUserProfile::setCountWinMatchUser(std::numeric_limits<int>::max());
+    sitDown(CityType::Jackpot);
+    EXPECT_THAT(deal(), testing::Contains(PlayerHandCard));
+    manager().logicEndMatchInstance(0, VorlResultType::UTron);
+    EXPECT_EQ(money(), kMoney - kBet + 30 * kBet);
+    EXPECT_EQ(SvrUserProfile::getCountWinMatchUser(), std::numeric_limits<int>::max());
 }
 
 }  // namespace
