@@ -19,7 +19,10 @@ constexpr double kFramesPerSecond = 60;
 }  // namespace
 
 QuavApplication::~QuavApplication() {
-    Instance::destroyInstance();
+    // A host that cannot open its window never gets as far as an engine.
+    if (engine::Engine::exists()) {
+        Instance::destroyInstance();
+    }
 }
 
 engine::GraphicsAttributes QuavApplication::graphicsAttributes() const {

@@ -1,5 +1,7 @@
 #include "bridge/AdsManager.h"
 
+#include <cmath>
+
 #include "bridge/AdsLoading.h"
 #include "bridge/CallToOtherLanguage.h"
 #include "common/Calendar.h"
@@ -144,7 +146,8 @@ void AdsManager::setCallbackInterstitial(bool pending, double requestTime, const
 }
 
 bool AdsManager::isRequestOverdue() const {
-    return _pending && now() - _requestTime > kCloseWaitSeconds;
+    // Either way: a clock that was set back must not leave the table waiting for hours.
+    return _pending && std::abs(now() - _requestTime) > kCloseWaitSeconds;
 }
 
 }  // namespace quav

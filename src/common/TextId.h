@@ -249,6 +249,7 @@ enum class TextId : int {
     InterludeTitle = 1005,
     InterludeCountDown = 1006,  // {0} the seconds left
     InterludeCloseEarly = 1007,
+    CannotCopy = 1008,
     TipMelds = 1010,
     TipHighCards = 1011,
     TipTakes = 1012,

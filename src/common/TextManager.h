@@ -18,6 +18,8 @@ public:
     /// Replaces the table by a JSON array of text records. The first record of an id wins.
     void loadRecords(const std::string& json);
 
+    bool isLoaded() const { return !_records.empty(); }
+
     /// "TNF: <id>" when the id has no record.
     std::string getTextById(int id) const;
     /// The current language's text of a {"VIETNAMESE": ..., "ENGLISH": ...} record, or the empty text.

@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace quav {
 
 class Value;
 using ValueMap = std::map<std::string, Value>;
 using ValueMapIntKey = std::map<int, Value>;
+using ValueVector = std::vector<Value>;
 
 /// The payload of a notification or the parameters of a scene: nothing, a scalar, or a map of values.
 /// Reading never fails: numbers and bools convert into each other, and anything else reads as 0 or "".

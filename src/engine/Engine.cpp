@@ -54,6 +54,10 @@ Engine::~Engine() {
     currentParts = nullptr;
 }
 
+bool Engine::exists() {
+    return currentEngine != nullptr;
+}
+
 Engine& Engine::current() {
     return *currentEngine;
 }

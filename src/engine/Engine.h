@@ -40,6 +40,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
+    static bool exists();
     static Engine& current();
 
     /// One frame, after its input and before its drawing: actions, updates, timers, tasks of other threads

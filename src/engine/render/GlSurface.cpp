@@ -38,8 +38,13 @@ void requestAttributes(const GraphicsAttributes& attributes) {
     }
 }
 
-PixelSize fitOnDesktop(PixelSize size) {
+PixelSize sizeOnDesktop(const WindowOptions& options) {
     SDL_Rect desktop{};
+    // Known at once, while the window manager takes its time to enlarge a window.
+    if (options.fullscreen && SDL_GetDisplayBounds(0, &desktop) == 0) {
+        return {desktop.w, desktop.h};
+    }
+    const PixelSize size = options.size;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 ||
         (size.width <= desktop.w && size.height <= desktop.h)) {
         return size;
@@ -89,10 +94,11 @@ GlSurface::Video::Video(bool offscreen) {
 GlSurface::GlSurface(const WindowOptions& options) : _video(options.offscreen) {
     requestAttributes(options.attributes);
     const bool hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
-    const PixelSize size = hasDesktop ? fitOnDesktop(options.size) : options.size;
+    const PixelSize size = hasDesktop ? sizeOnDesktop(options) : options.size;
+    const Uint32 mode = hasDesktop && options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.width, size.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(window()));
     }

@@ -79,6 +79,16 @@ void Window::setIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
+bool Window::copyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+void Window::requestClose() {
+    _closeRequested = true;
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
 void Window::handleEvents(double waitSeconds) {
     followTextFocus();
     const int waitMilliseconds = static_cast<int>(std::ceil(std::max(0.0, waitSeconds) * 1000));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ struct WindowOptions {
     /// In the desktop's points; a smaller desktop gets a smaller window of the same ratio.
     PixelSize size{1280, 720};
     GraphicsAttributes attributes = {};
+    /// Fills the screen, whatever `size` says.
+    bool fullscreen = false;
     /// Draws into memory and needs no display.
     bool offscreen = false;
 };
@@ -32,12 +35,15 @@ public:
     Size frameSize() const;
     Graphics& graphics();
     void setIcon(const Image& icon);
+    bool copyToClipboard(const std::string& text);
 
     /// Passes what the player did on to the engine's input. If nothing has happened, waits that long for it.
     void handleEvents(double waitSeconds = 0);
     bool isMinimised() const { return _minimised; }
     /// The close button was pressed, or the process was asked to end.
     bool isCloseRequested() const { return _closeRequested; }
+    /// From any thread. It also ends a wait for events.
+    void requestClose();
 
     /// Shows the stage, and returns true, unless it would look as it does already. Showing may or may not
     /// wait for the display, so the caller keeps the pace.
@@ -56,7 +62,7 @@ private:
 
     std::unique_ptr<Parts> _parts;
     bool _minimised = false;
-    bool _closeRequested = false;
+    std::atomic<bool> _closeRequested = false;
 };
 
 }  // namespace engine

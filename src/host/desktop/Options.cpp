@@ -44,9 +44,9 @@ void readSize(std::string_view text, Options& options) {
 }
 
 void readSeed(const std::string& text, Options& options) {
-    options.seed = parseNumber<std::uint64_t>(text);
+    options.seed = parseNumber<std::uint32_t>(text);
     if (!options.seed) {
-        throw UsageError(fmt::format("--seed: '{}' is not a whole number from 0 to {}", text, UINT64_MAX));
+        throw UsageError(fmt::format("--seed: '{}' is not a whole number from 0 to {}", text, UINT32_MAX));
     }
 }
 

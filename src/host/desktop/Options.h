@@ -13,7 +13,7 @@ struct Options {
     bool fullscreen = false;
     std::string profile;
     std::optional<std::string> config;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint32_t> seed;
     /// The answer to --help or --version, which is printed instead of playing.
     std::string answer;
 };

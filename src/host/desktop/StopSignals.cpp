@@ -3,22 +3,31 @@
 #include <csignal>
 
 namespace quav {
+namespace {
 
-StopSignals::StopSignals(std::function<void()> onSignal) {
+sigset_t stopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    // They stay blocked to the end, so that one more cannot cut the teardown short.
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
-    _thread = std::thread([this, signals, onSignal = std::move(onSignal)] {
-        int received = 0;
-        while (sigwait(&signals, &received) == 0 && !_done) {
-            onSignal();
-        }
-    });
+    return signals;
 }
+
+}  // namespace
+
+void StopSignals::holdBack() {
+    const sigset_t signals = stopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+StopSignals::StopSignals(std::function<void()> onSignal)
+    : _thread([this, onSignal = std::move(onSignal)] {
+          const sigset_t signals = stopSignals();
+          int received = 0;
+          while (sigwait(&signals, &received) == 0 && !_done) {
+              onSignal();
+          }
+      }) {}
 
 StopSignals::~StopSignals() {
     _done = true;

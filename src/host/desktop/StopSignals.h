@@ -6,10 +6,13 @@
 
 namespace quav {
 
-/// Turns SIGINT and SIGTERM into a call on a thread of its own, where anything is allowed that is not
-/// inside a signal handler. Create it before any other thread, so that all of them leave the signals to it.
+/// Turns SIGINT and SIGTERM into a call on a thread of its own, free of the limits of a signal handler.
 class StopSignals {
 public:
+    /// Call it before any thread starts. A signal then waits for a StopSignals, so it can cut short neither
+    /// the start nor the teardown.
+    static void holdBack();
+
     explicit StopSignals(std::function<void()> onSignal);
     ~StopSignals();
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+
+namespace quav {
+
+/// Says when each frame is due, so that they keep their rate whether or not drawing waits for the display.
+class FramePacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    /// The time before `now` does not count.
+    explicit FramePacer(Clock::time_point now) : _lastFrame(now), _due(now) {}
+
+    /// Begins a frame and returns the seconds since the last one. A longer gap than any frame takes means
+    /// that the process was stopped, and most of it is left out.
+    double beginFrame(Clock::time_point now) {
+        constexpr double kLongestFrame = 1;
+        const Seconds elapsed = now - _lastFrame;
+        _lastFrame = now;
+        return std::min(elapsed.count(), kLongestFrame);
+    }
+
+    /// Counted from when this frame was due, so that oversleeping does not add up; but frames that were
+    /// missed are not made up for.
+    Clock::time_point nextFrame(Clock::time_point now, double interval) {
+        _due = std::max(now, _due + std::chrono::duration_cast<Clock::duration>(Seconds(interval)));
+        return _due;
+    }
+
+private:
+    Clock::time_point _lastFrame;
+    Clock::time_point _due;
+};
+
+}  // namespace quav

@@ -1,0 +1,112 @@
+#include "host/runtime/Runtime.h"
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/QuavApplication.h"
+#include "bridge/Host.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/storage/Files.h"
+#include "host/runtime/FramePacer.h"
+
+namespace quav {
+namespace {
+
+using Clock = FramePacer::Clock;
+
+constexpr const char* kTitle = "Quav";
+constexpr const char* kIcon = "desktop/icon.png";
+/// How often a minimised game wakes, to try a failed commit again.
+constexpr double kMinimisedWakeSeconds = 30;
+
+/// Passes the profile on, which stays untouched when there is nothing to play with.
+const std::string& profileOfWholeGame(const RuntimeOptions& options) {
+    if (!std::filesystem::is_directory(options.assetFolder)) {
+        throw std::runtime_error("the game's assets are not in " + options.assetFolder);
+    }
+    return options.profileFolder;
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options)
+    : _settings(profileOfWholeGame(options)), _application(std::make_unique<QuavApplication>()) {
+    _window.emplace(engine::WindowOptions{.title = kTitle,
+                                          .size = options.size,
+                                          .attributes = _application->graphicsAttributes(),
+                                          .fullscreen = options.fullscreen});
+    _audio = std::make_unique<engine::MixerAudio>();
+    _engine.emplace(engine::EngineSetup{.frameSize = _window->frameSize(),
+                                        .assetFolder = options.assetFolder,
+                                        .writableFolder = options.profileFolder,
+                                        .seed = options.seed ? *options.seed : std::random_device()(),
+                                        .clock = _clock,
+                                        .settings = _settings,
+                                        .audio = *_audio,
+                                        .http = _http,
+                                        .graphics = &_window->graphics()});
+    if (const auto icon = engine::Image::decode(engine::files().read(kIcon).value_or(""))) {
+        _window->setIcon(*icon);
+    }
+}
+
+Runtime::~Runtime() {
+    tearDown();
+}
+
+void Runtime::run(Host& host) {
+    setHost(&host);
+    if (!_application->launch()) {
+        throw std::runtime_error("the game did not start");
+    }
+    while (!shouldEnd()) {
+        if (_window->isMinimised()) {
+            waitWhileMinimised();
+        } else {
+            playWhileShown();
+        }
+    }
+    tearDown();
+    if (_settings.isFailing()) {
+        throw std::runtime_error("the latest progress could not be saved");
+    }
+}
+
+void Runtime::playWhileShown() {
+    FramePacer pacer(Clock::now());
+    while (!shouldEnd() && !_window->isMinimised()) {
+        const double seconds = pacer.beginFrame(Clock::now());
+        _window->handleEvents();
+        _engine->step(seconds);
+        _window->draw();
+        std::this_thread::sleep_until(pacer.nextFrame(Clock::now(), _engine->frameInterval()));
+    }
+}
+
+void Runtime::waitWhileMinimised() {
+    _application->enterBackground();
+    _audio->suspend();
+    while (!shouldEnd() && _window->isMinimised()) {
+        _settings.commit();
+        _window->handleEvents(kMinimisedWakeSeconds);
+    }
+    if (!shouldEnd()) {
+        _audio->wake();
+        _application->enterForeground();
+    }
+}
+
+bool Runtime::shouldEnd() const {
+    return _window->isCloseRequested() || _engine->isQuitRequested();
+}
+
+void Runtime::tearDown() {
+    if (_engine) {
+        _application.reset();
+        _engine.reset();
+        setHost(nullptr);
+    }
+}
+
+}  // namespace quav
