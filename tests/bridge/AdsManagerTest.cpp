@@ -1,13 +1,11 @@
-#include "bridge/AdsManager.h"
-
 #include <gmock/gmock.h>
 
+#include "bridge/AdsManager.h"
 #include "bridge/HostCallbacks.h"
 #include "common/Globals.h"
 #include "common/NotificationManager.h"
-#include "support/game/BareGame.h"
 #include "support/game/Eavesdropper.h"
-#include "support/game/ScriptedHost.h"
+#include "support/game/RunningGame.h"
 
 namespace quav {
 namespace {
@@ -19,8 +17,9 @@ class AdsManagerTest : public ::testing::Test {
 protected:
     AdsManagerTest() { host.answer("call_CanShowInterstitialAds", true); }
 
-    ScriptedHost host;
-    BareGame game;
+    test::RunningGame game;
+    engine::Scene& scene = game.startOnEmptyScene();
+    ScriptedHost& host = game.host;
     Eavesdropper heard;
     AdsManager& ads = *AdsManager::getInstance();
 };
@@ -43,7 +42,8 @@ TEST_F(AdsManagerTest, AnInterstitialFollowsTheOverlayAndEndsOnceByItsName) {
     EXPECT_EQ(host.count("call_ShowInterstitialAds"), 0);
     game.run(0.2);
     ASSERT_EQ(host.count("call_ShowInterstitialAds"), 1);
-    EXPECT_THAT(host.calls("call_ShowInterstitialAds")[0].arguments, ElementsAre(HostValue(true), HostValue("endgame")));
+    EXPECT_THAT(host.calls("call_ShowInterstitialAds")[0].arguments,
+                ElementsAre(HostValue(true), HostValue("endgame")));
 
     for (const char* name : {"another", "endgame", "endgame"}) {
         HostCallbacks::interstitialHide(name, false);

@@ -7,9 +7,8 @@
 #include "bridge/RemoteConfig.h"
 #include "common/Globals.h"
 #include "engine/storage/Files.h"
-#include "support/game/BareGame.h"
 #include "support/game/Eavesdropper.h"
-#include "support/game/ScriptedHost.h"
+#include "support/game/RunningGame.h"
 
 namespace quav {
 namespace {
@@ -19,8 +18,9 @@ using ::testing::IsEmpty;
 
 class HostCallsTest : public ::testing::Test {
 protected:
-    ScriptedHost host;
-    BareGame game;
+    test::RunningGame game;
+    engine::Scene& scene = game.startOnEmptyScene();
+    ScriptedHost& host = game.host;
     Eavesdropper heard;
     CallToOtherLanguage& calls = *CallToOtherLanguage::getInstance();
 };
@@ -64,7 +64,8 @@ TEST_F(HostCallsTest, OnlyAnEmptyRemoteTextFallsBackOnTheFile) {
 }
 
 TEST_F(HostCallsTest, AWatchedVideoSendsTheRequestOfItsSource) {
-    const std::pair<int, std::vector<std::string>> cases[] = {{0, {}}, {1, {"request 19"}}, {2, {"request 52"}}, {3, {}}};
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {0, {}}, {1, {"request 19"}}, {2, {"request 52"}}, {3, {}}};
     for (const auto& [source, requests] : cases) {
         HostCallbacks::watchVideoCompleted(source);
         game.run(0.2);

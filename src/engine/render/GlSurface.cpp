@@ -96,9 +96,9 @@ GlSurface::GlSurface(const WindowOptions& options) : _video(options.offscreen) {
     const bool hasDesktop = std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
     const PixelSize size = hasDesktop ? sizeOnDesktop(options) : options.size;
     const Uint32 mode = hasDesktop && options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height,
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode));
+    _window.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(window()));
     }

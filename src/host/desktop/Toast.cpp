@@ -34,7 +34,8 @@ engine::Widget* buildPlate(const std::string& message) {
     const engine::Size room = label->size();
     label->setText(message);
     const engine::Size used = label->label().textSize();
-    plate->setSize({plate->size().width - room.width + used.width, plate->size().height - room.height + used.height});
+    plate->setSize(
+        {plate->size().width - room.width + used.width, plate->size().height - room.height + used.height});
     return plate;
 }
 
@@ -50,8 +51,9 @@ void showToast(const std::string& message) {
     overlay.addChild(plate, kToastZOrder);
     plate->setPosition({screen.width / 2, screen.height - kDistanceFromTop + kSlide});
     plate->setOpacity(0);
-    plate->run(sequence(together(fadeIn(kFadeSeconds), eased(Ease::SineOut, moveBy(kFadeSeconds, {0, -kSlide}))),
-                        delay(readingSeconds(message)), fadeOut(kFadeSeconds), removeSelf()));
+    plate->run(
+        sequence(together(fadeIn(kFadeSeconds), eased(Ease::SineOut, moveBy(kFadeSeconds, {0, -kSlide}))),
+                 delay(readingSeconds(message)), fadeOut(kFadeSeconds), removeSelf()));
 }
 
 void showToast(TextId message) {

@@ -19,7 +19,8 @@ constexpr int kExitUsage = 2;
 
 /// One line, whatever the names in it hold.
 void complain(std::string message) {
-    std::ranges::replace_if(message, [](unsigned char c) { return std::iscntrl(c); }, ' ');
+    std::ranges::replace_if(
+        message, [](unsigned char c) { return std::iscntrl(c); }, ' ');
     std::fprintf(stderr, "quav: %s\n", message.c_str());
 }
 

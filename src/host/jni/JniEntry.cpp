@@ -88,8 +88,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*) {
     if (machine->GetEnv(reinterpret_cast<void**>(&env), quav::kJniVersion) != JNI_OK) {
         return JNI_ERR;
     }
-    const JNINativeMethod methods[] = {quav::nativeMethod("run", "(Ljava/lang/String;Ljava/lang/String;)V", quav::run),
-                                       quav::nativeMethod("quit", "()V", quav::quit)};
+    const JNINativeMethod methods[] = {
+        quav::nativeMethod("run", "(Ljava/lang/String;Ljava/lang/String;)V", quav::run),
+        quav::nativeMethod("quit", "()V", quav::quit)};
     if (jclass game = env->FindClass("org/ostrel/cpp/Game")) {
         env->RegisterNatives(game, methods, std::size(methods));
     }

@@ -1,11 +1,10 @@
-#include "host/desktop/Config.h"
-
 #include <filesystem>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
+#include "host/desktop/Config.h"
 #include "host/desktop/ConfigKeys.h"
 #include "support/engine/TemporaryFolder.h"
 
@@ -34,8 +33,10 @@ TEST(ConfigTest, GoodValuesHoldAndBadOnesAreNamed) {
         "function_colour": "red", "function_game_center_enable": 1, "function_news_popup_version": 1.5,
         "function_privacy_policy_link": {}})"));
     Config config;
-    EXPECT_THAT(config.load(file), ElementsAre(HasSubstr("function_colour"), HasSubstr("function_game_center_enable"),
-                                               HasSubstr("function_news_popup_version"), HasSubstr("function_privacy_policy_link")));
+    EXPECT_THAT(
+        config.load(file),
+        ElementsAre(HasSubstr("function_colour"), HasSubstr("function_game_center_enable"),
+                    HasSubstr("function_news_popup_version"), HasSubstr("function_privacy_policy_link")));
 
     const struct {
         const char* key;

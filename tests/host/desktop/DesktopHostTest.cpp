@@ -1,5 +1,3 @@
-#include "host/desktop/DesktopHost.h"
-
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -11,11 +9,12 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Widgets.h"
+#include "host/desktop/DesktopHost.h"
 #include "host/desktop/Toast.h"
 #include "host/desktop/VideoInterlude.h"
 #include "support/engine/RealTime.h"
-#include "support/game/BareGame.h"
 #include "support/game/Eavesdropper.h"
+#include "support/game/RunningGame.h"
 
 namespace quav {
 namespace {
@@ -42,7 +41,8 @@ class Opener {
 public:
     explicit Opener(int exitStatus) {
         const std::string script = _folder.path() + "/xdg-open";
-        engine::writeFile(script, "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\nexit " + std::to_string(exitStatus));
+        engine::writeFile(
+            script, "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\nexit " + std::to_string(exitStatus));
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         setenv("PATH", _folder.path().c_str(), /*overwrite=*/1);
     }
@@ -58,7 +58,7 @@ private:
 class DesktopHostTest : public ::testing::Test {
 protected:
     DesktopHostTest() { setHost(&host); }
-    ~DesktopHostTest() override { setHost(nullptr); }
+    ~DesktopHostTest() override { setHost(&game.host); }
 
     void startVideo() {
         AdsManager::getInstance()->showRewardedAds(VideoAdsRequestSourceEnum::BonusMoney);
@@ -72,7 +72,8 @@ protected:
         });
     }
 
-    BareGame game;
+    test::RunningGame game;
+    engine::Scene& scene = game.startOnEmptyScene();
     Eavesdropper heard;
     std::optional<std::string> clipboard = "";
     DesktopHost host{Config(), [this](const std::string& text) { return clipboard && (clipboard = text); }};
@@ -91,7 +92,7 @@ TEST_F(DesktopHostTest, AToastReplacesTheLastLetsTouchesThroughAndGoes) {
     below->setAnchor({});
     below->setSize(engine::stage().visibleSize());
     below->onClick([&] { ++clicks; });
-    engine::stage().runningScene()->addChild(below);
+    scene.addChild(below);
 
     calls.showAlert("Không có mạng");
     EXPECT_EQ(toast(), "Không có mạng");
@@ -126,8 +127,9 @@ TEST_F(DesktopHostTest, SharingCopiesTheMessageAndSaysHowThatWent) {
 
 TEST_F(DesktopHostTest, OnlyWebAddressesAndThePrivacyPageReachTheBrowser) {
     const Opener opener(0);
-    for (const std::string& link : std::vector<std::string>{"", "file:///etc/passwd", "/etc/passwd", "--help", "javascript:alert(1)",
-             "market://details", "quav:../x", "https://", " https://example.org", "https://example.org --new-window",
+    for (const std::string& link : std::vector<std::string>{
+             "", "file:///etc/passwd", "/etc/passwd", "--help", "javascript:alert(1)", "market://details",
+             "quav:../x", "https://", " https://example.org", "https://example.org --new-window",
              "http://example.org\n", std::string("http://a\0b", 10)}) {
         calls.showAlert("before");
         calls.openURL(link);
@@ -142,7 +144,8 @@ TEST_F(DesktopHostTest, OnlyWebAddressesAndThePrivacyPageReachTheBrowser) {
     for (const auto& [link, argument] : opened) {
         calls.openURL(link);
         expected += "[" + argument + "]";
-        EXPECT_TRUE(runUntilInRealTime([] { return engine::stage().overlay().children().empty() || !toast().empty(); }));
+        EXPECT_TRUE(runUntilInRealTime(
+            [] { return engine::stage().overlay().children().empty() || !toast().empty(); }));
         EXPECT_EQ(opener.opened(), expected);
         EXPECT_EQ(toast(), "");
     }
@@ -169,7 +172,8 @@ TEST_F(DesktopHostTest, AVideoCountsDownFiveSecondsAndPaysOnce) {
 }
 
 TEST_F(DesktopHostTest, AVideoClosedEvenAtTheLastMomentPaysNothing) {
-    const std::function<void()> closings[] = {[&] { game.tap(*onOverlay("ButtonClose")); }, [&] { game.pressKey(engine::Key::Back); }};
+    const std::function<void()> closings[] = {[&] { game.tap(*onOverlay("ButtonClose")); },
+                                              [&] { game.pressKey(engine::Key::Back); }};
     for (const auto& close : closings) {
         startVideo();
         game.run(4.93);

@@ -15,8 +15,9 @@
 namespace quav {
 
 Process::Process(std::vector<std::string> command) {
-    command.insert(command.begin(), {"env", "--chdir=" + home(), "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=XDG_DATA_HOME",
-                                     "HOME=" + home(), "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    command.insert(command.begin(), {"env", "--chdir=" + home(), "--unset=DISPLAY", "--unset=WAYLAND_DISPLAY",
+                                     "--unset=XDG_DATA_HOME", "HOME=" + home(), "SDL_VIDEODRIVER=offscreen",
+                                     "SDL_AUDIODRIVER=dummy"});
     std::vector<char*> arguments;
     for (std::string& word : command) {
         arguments.push_back(word.data());
@@ -26,7 +27,8 @@ Process::Process(std::vector<std::string> command) {
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     for (const auto& [stream, name] : {std::pair{STDOUT_FILENO, "/output"}, {STDERR_FILENO, "/errors"}}) {
-        posix_spawn_file_actions_addopen(&streams, stream, (_streams.path() + name).c_str(), O_WRONLY | O_CREAT, S_IRWXU);
+        posix_spawn_file_actions_addopen(&streams, stream, (_streams.path() + name).c_str(),
+                                         O_WRONLY | O_CREAT, S_IRWXU);
     }
     const int error = posix_spawnp(&_id, arguments[0], &streams, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&streams);

@@ -25,7 +25,8 @@ MATCHER(IsOneLine, "") {
 /// True once the game has committed its first frame.
 bool playsOn(Process& game, const std::string& profile) {
     const std::string log = profile + "/settings.db-wal";
-    return waitUntil([&] { return !game.isRunning() || !engine::readFile(log).value_or("").empty(); }) && game.isRunning();
+    return waitUntil([&] { return !game.isRunning() || !engine::readFile(log).value_or("").empty(); }) &&
+           game.isRunning();
 }
 
 class ProgramTest : public ::testing::Test {
@@ -55,7 +56,8 @@ TEST_F(ProgramTest, AnswersHelpAndVersionWithoutADisplayOrAProfile) {
 }
 
 TEST_F(ProgramTest, BadUsageGetsOneLineAndLeavesNoProfile) {
-    const std::string deep = R"({"function_bet_data":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
+    const std::string deep =
+        R"({"function_bet_data":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
     const struct {
         std::vector<std::string> options;
         const char* reason;

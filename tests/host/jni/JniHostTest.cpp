@@ -1,5 +1,3 @@
-#include "host/jni/JniHost.h"
-
 #include <gmock/gmock.h>
 
 #include "bridge/AdsManager.h"
@@ -8,9 +6,10 @@
 #include "bridge/Firebase.h"
 #include "bridge/HostMethod.h"
 #include "bridge/RemoteConfig.h"
+#include "host/jni/JniHost.h"
 #include "host/jni/JniText.h"
-#include "support/game/BareGame.h"
 #include "support/game/Eavesdropper.h"
+#include "support/game/RunningGame.h"
 
 /// Makes this program count as the library "quav_program", in which Java then looks for its native methods.
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_quav_program(JavaVM*, void*) {
@@ -51,12 +50,13 @@ protected:
         setHost(&host);
         takeCalls();
     }
-    ~JniHostTest() override { setHost(nullptr); }
+    ~JniHostTest() override { setHost(&game.host); }
 
     static std::string takeCalls() { return askHost<std::string>(kCalls, "take", {}, "no record"); }
 
     JNIEnv* env = nullptr;
-    BareGame game;
+    test::RunningGame game;
+    engine::Scene& scene = game.startOnEmptyScene();
     JniHost host{machine()};
     CallToOtherLanguage& calls = *CallToOtherLanguage::getInstance();
 };
@@ -70,7 +70,8 @@ protected:
 
 TEST_F(JniHostTest, EveryQuestionArrivesAndIsAnswered) {
     EXPECT_ANSWERED(calls.checkInternet(), true, "AppActivity.checkInternet[]");
-    EXPECT_ANSWERED(calls.showRewardedAds(VideoAdsRequestSourceEnum::SkipVideoRewardWait), true, "Ads.AdManager.call_ShowRewardedAds[2]");
+    EXPECT_ANSWERED(calls.showRewardedAds(VideoAdsRequestSourceEnum::SkipVideoRewardWait), true,
+                    "Ads.AdManager.call_ShowRewardedAds[2]");
     EXPECT_ANSWERED(calls.isRewardedAdsAvailable(), true, "Ads.AdManager.call_IsRewardedAdsAvailable[]");
     EXPECT_ANSWERED(calls.canShowInterstitialAds(), true, "Ads.AdManager.call_CanShowInterstitialAds[]");
     EXPECT_ANSWERED(calls.isPlayGameServiceSignedIn(), true, "PlayGameService.isSignedIn[]");
@@ -82,7 +83,8 @@ TEST_F(JniHostTest, EveryQuestionArrivesAndIsAnswered) {
     EXPECT_ANSWERED(calls.checkStartup(), true, "AppActivity.checkStartup[]");
     EXPECT_ANSWERED(calls.willPlayBackgroundMusic(), true, "AppActivity.willPlayBackgroundMusic[]");
     EXPECT_ANSWERED(calls.getURLAppStore(), kText, "AppActivity.getURLAppStore[]");
-    EXPECT_ANSWERED(calls.getURLAppStoreTracking("a", "b"), kText, "AppActivity.getURLAppStoreTracking[a, b]");
+    EXPECT_ANSWERED(calls.getURLAppStoreTracking("a", "b"), kText,
+                    "AppActivity.getURLAppStoreTracking[a, b]");
     EXPECT_ANSWERED(JNI_getDeviceLanguage(), kText, "DeviceInfo.getDeviceLanguage[]");
     EXPECT_ANSWERED(JNI_getDeviceLanguageCountry(), kText, "DeviceInfo.getDeviceLanguageCountry[]");
     EXPECT_ANSWERED(RemoteConfig::getString("a", "b"), kText, "FirebaseRC.getString[a, b]");
@@ -114,30 +116,37 @@ TEST_F(JniHostTest, EveryCommandArrives) {
     EXPECT_CALLED(calls.cancelAllLocalNotification(), "AppActivity.cancelAllLocalNotification[]");
     EXPECT_CALLED(calls.cleanAllLocalNotification(), "AppActivity.cleanAllLocalNotification[]");
     EXPECT_CALLED(calls.shareDataToMessenger("a", "b"), "AppActivity.shareDataToMessenger[a, b]");
-    EXPECT_CALLED(calls.forceToRegisterAudioFocusListenner(), "AppActivity.forceToRegisterAudioFocusListenner[]");
+    EXPECT_CALLED(calls.forceToRegisterAudioFocusListenner(),
+                  "AppActivity.forceToRegisterAudioFocusListenner[]");
     EXPECT_CALLED(calls.showInAppReview(1, "b"), "StoreService.showInAppReview[1, b]");
 }
 
 TEST_F(JniHostTest, EveryEventArrives) {
     const std::string owner = "FirebaseAnalyticsController.";
     EXPECT_CALLED(Firebase::logGetMoneyDefault("a", 2.25f), owner + "logGetMoneyDefault[a, 2.25]");
-    EXPECT_CALLED(Firebase::logGetMoneyWatchVideo("a", 2, 3.25f), owner + "logGetMoneyWatchVideo[a, 2, 3.25]");
-    EXPECT_CALLED(Firebase::logGetMoneyWelcomeBack("a", 2, 3.25f), owner + "logGetMoneyWelcomeBack[a, 2, 3.25]");
+    EXPECT_CALLED(Firebase::logGetMoneyWatchVideo("a", 2, 3.25f),
+                  owner + "logGetMoneyWatchVideo[a, 2, 3.25]");
+    EXPECT_CALLED(Firebase::logGetMoneyWelcomeBack("a", 2, 3.25f),
+                  owner + "logGetMoneyWelcomeBack[a, 2, 3.25]");
     EXPECT_CALLED(Firebase::logOpenAppRating(), owner + "logOpenAppRating[]");
     EXPECT_CALLED(Firebase::logOpenWatchVideo("a"), owner + "logOpenWatchVideo[a]");
     EXPECT_CALLED(Firebase::logOpenTutorial(), owner + "logOpenTutorial[]");
     EXPECT_CALLED(Firebase::logContinueToPlay(1.5, 2.25f), owner + "logContinueToPlay[1.5, 2.25]");
     EXPECT_CALLED(Firebase::logUnlockCity("a", 2.5), owner + "logUnlockCity[a, 2.5]");
     EXPECT_CALLED(Firebase::logUnlockTable("a", 2.5), owner + "logUnlockTable[a, 2.5]");
-    EXPECT_CALLED(Firebase::logStartMatch("a", "b", 3.5, 4.5, 5.25f, 6.25f, 7), owner + "logStartMatch[a, b, 3.5, 4.5, 5.25, 6.25, 7]");
+    EXPECT_CALLED(Firebase::logStartMatch("a", "b", 3.5, 4.5, 5.25f, 6.25f, 7),
+                  owner + "logStartMatch[a, b, 3.5, 4.5, 5.25, 6.25, 7]");
     EXPECT_CALLED(Firebase::logUserProperties("a", "b", 3, 4, 5), owner + "logUserProperties[a, b, 3, 4, 5]");
-    EXPECT_CALLED(Firebase::logWinResult(1, "b", 3.5, 4.5, 5.5, "f", 7), owner + "logWinResult[1, b, 3.5, 4.5, 5.5, f, 7]");
-    EXPECT_CALLED(Firebase::logLoseResult(1, "b", 3.5, 4.5, 5.5, "f", 7), owner + "logLoseResult[1, b, 3.5, 4.5, 5.5, f, 7]");
+    EXPECT_CALLED(Firebase::logWinResult(1, "b", 3.5, 4.5, 5.5, "f", 7),
+                  owner + "logWinResult[1, b, 3.5, 4.5, 5.5, f, 7]");
+    EXPECT_CALLED(Firebase::logLoseResult(1, "b", 3.5, 4.5, 5.5, "f", 7),
+                  owner + "logLoseResult[1, b, 3.5, 4.5, 5.5, f, 7]");
     EXPECT_CALLED(Firebase::logTotalWatchVideoNumber(1), owner + "logTotalWatchVideoNumber[1]");
     EXPECT_CALLED(Firebase::logShowFullAds(), owner + "logShowFullAds[]");
     EXPECT_CALLED(Firebase::logOpenApp("a"), owner + "logOpenApp[a]");
     EXPECT_CALLED(Firebase::logOpenRatingPopup(1, "b"), owner + "logOpenRatingPopup[1, b]");
-    EXPECT_CALLED(Firebase::logClickButtonRatingPopup(1, "b", 3, "d", "e"), owner + "logClickButtonRatingPopup[1, b, 3, d, e]");
+    EXPECT_CALLED(Firebase::logClickButtonRatingPopup(1, "b", 3, "d", "e"),
+                  owner + "logClickButtonRatingPopup[1, b, 3, d, e]");
     EXPECT_CALLED(Firebase::logClickStarPopup(1, "b", 3), owner + "logClickStarPopup[1, b, 3]");
     EXPECT_CALLED(Firebase::logGameCenterAction("a", 2), owner + "logGameCenterAction[a, 2]");
     EXPECT_CALLED(Firebase::logClaimTimeBonus(1, 2.5, true, 4), owner + "logClaimTimeBonus[1, 2.5, true, 4]");
@@ -173,13 +182,15 @@ TEST_F(JniHostTest, TextsCrossIntactOrMended) {
     EXPECT_TRUE(askHost<bool>(kCalls, "isText", {kText}));
     EXPECT_EQ(askHost<std::string>(kCalls, "halfAnEmoji"), "a\uFFFDb");
     const std::string withZero("a\0b", 3);
-    const std::pair<std::string, std::string> echoes[] = {{"", ""}, {withZero, withZero}, {"a\xFFz", "a\uFFFDz"}, {"cut \xF0\x9F", "cut \uFFFD"}};
+    const std::pair<std::string, std::string> echoes[] = {
+        {"", ""}, {withZero, withZero}, {"a\xFFz", "a\uFFFDz"}, {"cut \xF0\x9F", "cut \uFFFD"}};
     for (const auto& [sent, expected] : echoes) {
         EXPECT_EQ(askHost<std::string>(kCalls, "echo", {sent}, "none"), expected);
     }
 
     const std::vector<std::string> many(100, kText);
-    EXPECT_EQ(GameUtils::jStringArray2StringVector(env, GameUtils::jStringVector2StringArray(env, many)), many);
+    EXPECT_EQ(GameUtils::jStringArray2StringVector(env, GameUtils::jStringVector2StringArray(env, many)),
+              many);
 }
 
 TEST_F(JniHostTest, ReportsFromAJavaThreadArriveOnTheEngineThread) {
@@ -190,7 +201,8 @@ TEST_F(JniHostTest, ReportsFromAJavaThreadArriveOnTheEngineThread) {
     EXPECT_THAT(heard.take(), ElementsAre());
 
     game.run(1);
-    EXPECT_THAT(heard.take(), ElementsAre("108 " + kText + " closed", "116", "request 52", "request 38 with 5 stars", "111 signin", "112 signout"));
+    EXPECT_THAT(heard.take(), ElementsAre("108 " + kText + " closed", "116", "request 52",
+                                          "request 38 with 5 stars", "111 signin", "112 signout"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "host/runtime/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "host/runtime/FramePacer.h"
 
 namespace quav {
 namespace {

@@ -17,7 +17,8 @@ std::string describe(MessageID id, const JsonDocument& request) {
 std::string describe(NotificationID id, const Value& value) {
     const std::string text = std::to_string(static_cast<int>(id));
     if (id == NotificationID::InterstitialClosed) {
-        return text + " " + value["name_function"].asString() + (value["closed"].asBool() ? " closed" : " open");
+        return text + " " + value["name_function"].asString() +
+               (value["closed"].asBool() ? " closed" : " open");
     }
     return value.isNull() ? text : text + " " + value.asString();
 }
@@ -26,12 +27,16 @@ std::string describe(NotificationID id, const Value& value) {
 
 Eavesdropper::Eavesdropper() {
     AdapterClientServer::getInstance();
-    for (const MessageID id : {MessageID::BonusMoneyWatchVideoRequest, MessageID::VideoRewardSkipRequest, MessageID::RatingSubmitRequest}) {
-        MessageHandler::getInstance()->registerHandleMessage(this, id, [this, id](MessageID, const JsonDocument& request) { note(describe(id, request)); });
+    for (const MessageID id : {MessageID::BonusMoneyWatchVideoRequest, MessageID::VideoRewardSkipRequest,
+                               MessageID::RatingSubmitRequest}) {
+        MessageHandler::getInstance()->registerHandleMessage(
+            this, id, [this, id](MessageID, const JsonDocument& request) { note(describe(id, request)); });
     }
-    for (const NotificationID id : {NotificationID::InterstitialClosed, NotificationID::GameServiceSignedIn,
-                                    NotificationID::GameServiceSignedOut, NotificationID::AppReviewCompleted}) {
-        NotificationManager::getInstance()->registerNotificationWithData(this, id, [this, id](void*, NotificationID, const Value& value) { note(describe(id, value)); });
+    for (const NotificationID id :
+         {NotificationID::InterstitialClosed, NotificationID::GameServiceSignedIn,
+          NotificationID::GameServiceSignedOut, NotificationID::AppReviewCompleted}) {
+        NotificationManager::getInstance()->registerNotificationWithData(
+            this, id, [this, id](void*, NotificationID, const Value& value) { note(describe(id, value)); });
     }
 }
 
