@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cards/MeldSearch.h"
 #include "cards/VorlCard.h"
 
 namespace quav {
@@ -33,6 +34,8 @@ struct HeldCards {
 
 CardList valuesOf(const CardRow& row);
 HeldCards partTaken(const CardRow& row);
+/// The best melds of the user's hand.
+CardInHand getQorn(const CardRow& hand);
 CardRow selectedCards(const CardRow& row);
 /// The first card of that value, or null.
 VorlCard* findCard(const CardRow& row, CardValue value);

@@ -127,6 +127,10 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
+    /// Seconds that another seat's cards slide before they are revealed, and until they turn face up.
+    static constexpr float kRevealSlide = 0.2f;
+    static constexpr float kRevealTurn = 0.4f;
+
     enum class Skin { Hand, Table };
     enum class ActionTag { ShowHint = 100, GiveHint, MovedDiscard };
 
@@ -155,19 +159,20 @@ private:
     // CardPositions.cpp
     /// The slot of a small card at that world point, in the root's space.
     VorlCardProperty tableSlot(engine::Vec2 world, int zOrder) const;
-    VorlCardProperty inRoot(VorlCardProperty worldSlot) const;
     CardSlots handSlots() const;
     /// The slots of another seat's row as it is now, in the root's space.
     CardSlots otherHandSlots(int place, int openCount) const;
     void playEffectSortCardsOnHand();
     void arrangeCardOnHandOtherUsers(int place, float seconds);
+    /// Either of the two above; the user's hand moves at its own speed.
+    void closeUpHand(int place, float otherSeconds);
     void arrangeListThrowCardExclude(int place);
     void arrangeCardOnQorn(float seconds);
 
     // CardMoves.cpp
     void drawIntoHand(CardValue value);
     void takeIntoHand(VorlCard* discard, CardValue value);
-    void takeIntoRow(VorlCard* discard, CardValue value, int place);
+    void takeIntoRow(VorlCard* discard, int place);
     /// The card holds the last slot of the hand, hidden, while an effect flies there.
     VorlCard* reserveHandSlot(CardValue value);
     VorlCardProperty lastHandSlotInWorld() const;
@@ -177,16 +182,17 @@ private:
     // ShownMelds.cpp
     void showUserMelds(const MeldList& melds);
     void showOtherMelds(int place, const MeldList& melds);
-    /// Gives a hidden card of another seat its true face, which it shows shortly; a taken card at once.
-    static void reveal(VorlCard& card, CardValue value, bool taken);
+    /// Makes the card at `index` of another seat's row that card. It turns up shortly; a taken card at once.
+    VorlCard* revealInRow(int place, int index, CardValue value, bool taken);
     /// Returns the card's index among all the meld cards of that seat.
     int insertCardToListQorn(int place, int meldIndex, VorlCard* card);
 
     // MatchEndDisplay.cpp
     void matchEndEachUser(const PlayerResultData& result, bool isWinner, VorlResultType winnerType);
     CardList getListTakeCardWereNotShowed(int place, const CardList& taken) const;
-    void layOutUserRest(CardList values);
-    void layOutOtherRest(int place, CardList values, const CardList& taken);
+    /// Both return the seconds until the cards have settled.
+    float layOutUserRest(CardList values);
+    float layOutOtherRest(int place, CardList values, const CardList& taken);
     void showScoreBox(int slot, bool isWinner);
 
     // StepHints.cpp
