@@ -104,7 +104,8 @@ void GPVorlControlCardLayer::takeIntoRow(VorlCard* discard, int place) {
     // After the cards that lie open already: the shown melds, then those taken before.
     SeatCards& seat = _seats.at(place);
     const auto afterMelds = seat.hand.begin() + std::ssize(seat.meldCards());
-    seat.hand.emplace(std::ranges::find_if_not(afterMelds, seat.hand.end(), &VorlCard::getHighLight), discard);
+    seat.hand.emplace(std::ranges::find_if_not(afterMelds, seat.hand.end(), &VorlCard::getHighLight),
+                      discard);
     run(after(kTakeSparkle, [this, place] { arrangeCardOnHandOtherUsers(place, kOtherTakeSlide); }));
 }
 

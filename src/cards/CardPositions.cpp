@@ -24,19 +24,21 @@ CardSlots GPVorlControlCardLayer::listPositionCardsOnHandAccordingNumberCards_St
                                                                                        bool world) const {
     CardSlots slots;
     for (int i = 0; i < count; ++i) {
-        const Vec2 point = _handPanel->size().center() + Vec2{_distanceBetweenTwoCards * fromMiddle(i, count), 0};
+        const Vec2 point =
+            _handPanel->size().center() + Vec2{_distanceBetweenTwoCards * fromMiddle(i, count), 0};
         slots.push_back({.position = world ? _handPanel->toWorld(point) : point, .zOrder = i, .scale = 1});
     }
     return slots;
 }
 
-CardSlots GPVorlControlCardLayer::listPositionCardsOnHandAccordingNumberCardsOtherPlayer(int count, int openCount,
+CardSlots GPVorlControlCardLayer::listPositionCardsOnHandAccordingNumberCardsOtherPlayer(int count,
+                                                                                         int openCount,
                                                                                          int place) const {
     if (!isPlace(place) || place == kUserPlace) {
         return {};
     }
-    return listPositionCardsOnHandAccordingNumberCardsOtherPlayer_Straight(count, openCount, place != kRightPlace,
-                                                                           _scene->getDealPos()[place]);
+    return listPositionCardsOnHandAccordingNumberCardsOtherPlayer_Straight(
+        count, openCount, place != kRightPlace, _scene->getDealPos()[place]);
 }
 
 CardSlots GPVorlControlCardLayer::listPositionCardsOnHandAccordingNumberCardsOtherPlayer_Straight(
@@ -45,9 +47,10 @@ CardSlots GPVorlControlCardLayer::listPositionCardsOnHandAccordingNumberCardsOth
     const int direction = rightward ? 1 : -1;
     CardSlots slots;
     for (int i = 0; i < count; ++i) {
-        slots.push_back({.position = base, .zOrder = Z::kOtherHand + i * direction, .scale = kTableCardScale});
-        const float gap =
-            i < openCount ? DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER : DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER_HIDE;
+        slots.push_back(
+            {.position = base, .zOrder = Z::kOtherHand + i * direction, .scale = kTableCardScale});
+        const float gap = i < openCount ? DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER
+                                        : DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER_HIDE;
         base.x += gap * static_cast<float>(direction);
     }
     return slots;

@@ -119,12 +119,12 @@ float GPVorlDealCardLayer::deal(int cardNumber, const VorlCardProperty& target, 
         card->setRotation(-kHalfTurn);
         notify(_onEachCard);
     };
-    card->run(sequence(
-        after(wait, leave),
-        together(eased(Ease::CubicOut, moveTo(flight, _pile->toLocal(target.position))),
-                 eased(Ease::CubicOut, rotateBy(flight, target.rotation + kHalfTurn)),
-                 scaleTo(kResize, toUser ? 1 : kTableCardScale),
-                 after(kClearOfPile, [card, zOrder = target.zOrder] { card->setZOrder(zOrder); }))));
+    card->run(
+        sequence(after(wait, leave),
+                 together(eased(Ease::CubicOut, moveTo(flight, _pile->toLocal(target.position))),
+                          eased(Ease::CubicOut, rotateBy(flight, target.rotation + kHalfTurn)),
+                          scaleTo(kResize, toUser ? 1 : kTableCardScale),
+                          after(kClearOfPile, [card, zOrder = target.zOrder] { card->setZOrder(zOrder); }))));
     return wait + flight;
 }
 

@@ -68,7 +68,8 @@ void GPVorlControlCardLayer::matchEndEachUser(const PlayerResultData& result, bo
         darken(seat.endCards);
     }
     if (result.result_type == VorlResultType::Normal && !rest.empty()) {
-        run(engine::after(seconds, [this, slot = result.player_index, isWinner] { showScoreBox(slot, isWinner); }));
+        run(engine::after(seconds,
+                          [this, slot = result.player_index, isWinner] { showScoreBox(slot, isWinner); }));
     }
 }
 
@@ -109,7 +110,8 @@ void GPVorlControlCardLayer::showScoreBox(int slot, bool isWinner) {
     const int place = placeOf(slot);
     const CardRow& cards = _seats[place].endCards;
     const Vec2 lastCard = cards.back()->getProperty().position;
-    const Vec2 point{_root->toWorld(lastCard + Vec2{kScoreBoxOffsets[place], 0}).x, _scene->getScorePos()[place].y};
+    const Vec2 point{_root->toWorld(lastCard + Vec2{kScoreBoxOffsets[place], 0}).x,
+                     _scene->getScorePos()[place].y};
     _scene->updateScoreBox(GameRuleHelper::calculatorListCard(valuesOf(cards)), slot);
     // The sign chooses the box's colour.
     _scene->setVisibleScoreBox(true, isWinner ? 1 : -1, slot, point, VorlResultType::Normal);

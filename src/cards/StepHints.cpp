@@ -36,7 +36,8 @@ void offer(Widget& button, Widget& arrow, bool show) {
     arrow.stopAllActions();
     if (show) {
         arrow.setPosition(button.position() + Vec2{0, button.size().height / 2 + kArrowGap});
-        arrow.run(forever(sequence(moveBy(kArrowBobSeconds, kArrowBob), moveBy(kArrowBobSeconds, -kArrowBob))));
+        arrow.run(
+            forever(sequence(moveBy(kArrowBobSeconds, kArrowBob), moveBy(kArrowBobSeconds, -kArrowBob))));
     }
 }
 
@@ -102,7 +103,8 @@ void GPVorlControlCardLayer::offerDiscard(int fromPlace) {
     const engine::Size face = discard.getContentSize() * slot.scale;
     discard.setHide(false);
     showButtonTakeCards(true, slot.position);
-    showEffectHighlight(kTakeHighlight, _root, {face.width + kTakeFrameGrowth, face.height + kTakeFrameGrowth},
+    showEffectHighlight(kTakeHighlight, _root,
+                        {face.width + kTakeFrameGrowth, face.height + kTakeFrameGrowth},
                         slot.position + kTakeFrameOffset, slot.zOrder - 1);
 }
 
@@ -153,14 +155,15 @@ void GPVorlControlCardLayer::markGiveTarget(const PointGive& target) {
     GPVorlEffect* effects = _scene->getEffectLayer();
     if (!card->isSelected()) {  // It may fit several melds.
         card->selected(true);
-        effects->showEffectHintGiveCard(_hintTemplate, kUserPlace, target.card,
-                                        _handPanel->toWorld(card->getProperty().position + kHandMarkerOffset));
+        effects->showEffectHintGiveCard(
+            _hintTemplate, kUserPlace, target.card,
+            _handPanel->toWorld(card->getProperty().position + kHandMarkerOffset));
     }
 
     const CardRow& meld = _seats.at(target.place).melds.at(target.meldIndex);
     const auto last = meld.end() - 1;
-    const auto neighbour =
-        std::find_if(meld.begin(), last, [&](const VorlCard* shown) { return shown->getCardValue() < target.card; });
+    const auto neighbour = std::find_if(
+        meld.begin(), last, [&](const VorlCard* shown) { return shown->getCardValue() < target.card; });
     Vec2 point = _root->toWorld((*neighbour)->getProperty().position + kMeldMarkerOffset);
     const bool onTheLeft = target.place == kUserPlace || target.place == kLeftPlace;
     if (neighbour == (onTheLeft ? last : meld.begin())) {
@@ -173,7 +176,8 @@ void GPVorlControlCardLayer::markGiveTarget(const PointGive& target) {
 
 void GPVorlControlCardLayer::moveGiveMarkers() {
     if (_actionMode == ActionMode::Give) {
-        _scene->getEffectLayer()->updateEffectHintGiveCardAfterSortCardOnHand(_handPanel, hand(), handSlots());
+        _scene->getEffectLayer()->updateEffectHintGiveCardAfterSortCardOnHand(_handPanel, hand(),
+                                                                              handSlots());
     }
 }
 

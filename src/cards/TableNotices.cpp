@@ -36,7 +36,8 @@ void GPVorlControlCardLayer::showNotifyWrong(const std::string& text) {
     _notice->setVisible(true);
     _notice->setOpacity(0);
     _notice->stopAllActions();
-    _notice->run(sequence(fadeIn(kNoticeFadeSeconds), delay(kNoticeSeconds), fadeOut(kNoticeFadeSeconds), hide()));
+    _notice->run(
+        sequence(fadeIn(kNoticeFadeSeconds), delay(kNoticeSeconds), fadeOut(kNoticeFadeSeconds), hide()));
 }
 
 Widget* GPVorlControlCardLayer::showEffectHighlight(const std::string& name, Node* parent, engine::Size size,

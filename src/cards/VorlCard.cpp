@@ -105,8 +105,9 @@ void VorlCard::shiftInHand(const VorlCardProperty& slot) {
     } else if (!isDragging()) {
         const Vec2 goal = isSelected() ? _property.raisedPosition : _property.position;
         const float seconds = (goal - position()).length() / kShiftSpeed;
-        runInstead(together(eased(Ease::QuarticInOut, moveTo(seconds, goal)), rotateTo(seconds, slot.rotation)),
-                   ActionTag::Move);
+        runInstead(
+            together(eased(Ease::QuarticInOut, moveTo(seconds, goal)), rotateTo(seconds, slot.rotation)),
+            ActionTag::Move);
     }
 }
 
