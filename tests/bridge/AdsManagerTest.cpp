@@ -15,7 +15,10 @@ using ::testing::IsEmpty;
 
 class AdsManagerTest : public ::testing::Test {
 protected:
-    AdsManagerTest() { host.answer("call_CanShowInterstitialAds", true); }
+    AdsManagerTest() {
+        host.answer("call_CanShowInterstitialAds", true);
+        host.clearCalls();
+    }
 
     test::RunningGame game;
     engine::Scene& scene = game.startOnEmptyScene();

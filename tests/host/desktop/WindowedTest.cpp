@@ -25,7 +25,8 @@ long sleepsOf(const Process& process) {
     const std::string label = "\nvoluntary_ctxt_switches:";
     long sleeps = 0;
     std::error_code ended;
-    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(process.id()) + "/task", ended)) {
+    for (const auto& thread :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process.id()) + "/task", ended)) {
         const std::string status = engine::readFile(thread.path() / "status").value_or("");
         if (const size_t at = status.find(label); at != status.npos) {
             sleeps += std::stol(status.substr(at + label.size()));
@@ -38,7 +39,8 @@ long sleepsOf(const Process& process) {
 bool rests(const Process& process) {
     const auto activity = [&] {
         // The line has the processor time used, for a thread that never sleeps.
-        return std::pair(sleepsOf(process), engine::readFile("/proc/" + std::to_string(process.id()) + "/stat"));
+        return std::pair(sleepsOf(process),
+                         engine::readFile("/proc/" + std::to_string(process.id()) + "/stat"));
     };
     const auto before = activity();
     std::this_thread::sleep_for(500ms);
@@ -81,7 +83,10 @@ TEST_F(WindowedTest, OutOfSightItRestsAndStillHearsASignal) {
         xdotool({"windowunmap", "--sync"});
         return waitUntil([&] { return rests(game); });
     };
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(game.home() + "/.local/share/quav/settings.db-wal") && sleepsOf(game) > 200; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::filesystem::exists(game.home() + "/.local/share/quav/settings.db-wal") &&
+               sleepsOf(game) > 200;
+    }));
     EXPECT_TRUE(hideAndRest());
 
     xdotool({"windowmap", "--sync"});
