@@ -1,4 +1,5 @@
 #include "app/BuildBoard.h"
+#include "popups/GetMoneyToPlayPopup.h"
 #include "popups/LeaderboardPopup.h"
 #include "popups/NotifyPopup.h"
 #include "popups/RatingPopup.h"
@@ -27,6 +28,10 @@ SuggestUpdatePopup* BoardManager::createSuggestUpdatePopup() {
 
 LeaderboardPopup* BoardManager::createLeaderboardPopup() {
     return buildBoard<LeaderboardPopup>(BoardID::Leaderboard);
+}
+
+GetMoneyToPlayPopup* BoardManager::createGetMoneyToPlayPopupBoard() {
+    return buildBoard<GetMoneyToPlayPopup>(BoardID::GetMoneyToPlay);
 }
 
 RatingPopup* BoardManager::createRatingPopup() {

@@ -263,7 +263,6 @@ enum class TextId : int {
     OpenGift = 1100,
 
     // Help, from 1200.
-    HelpTitle = 1200,
     HelpTabScore = 1201,
     HelpTabMoney = 1202,
     HelpTabTerms = 1203,
@@ -278,6 +277,12 @@ enum class TextId : int {
     HelpRun = 1212,
     HelpMoneyNote = 1213,
     HelpJackpotNote = 1214,
+    HelpDraw = 1215,
+    HelpOr = 1216,
+    HelpTake = 1217,
+    HelpShowAndLayOff = 1218,
+    HelpSpareExample = 1219,
+    HelpTakeNote = 1220,
 
     // Lobby, from 1300.
     Loading = 1300,

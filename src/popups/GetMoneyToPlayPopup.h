@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/VideoButtons.h"
 
 namespace quav {
 
@@ -24,11 +26,8 @@ public:
 
 private:
     void onGetGoldButtonClick();
-    void onViewAdsButtonClick();
-    void onVideoRewardButtonClick();
-    void showGoldText();
 
-    std::string _goldText;
+    std::optional<VideoButtons> _videoButtons;
 };
 
 }  // namespace quav
