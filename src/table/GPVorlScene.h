@@ -23,6 +23,8 @@ class GPVorlDealCardLayer;
 class GPVorlEffect;
 class GPVorlInterfaceLayer;
 class GPVorlSlotManager;
+class NotifyPopup;
+enum class TextId : int;
 
 /// The step of a turn that a seat is offered.
 enum class VorlMatchStatus { Throw = 3, TakeOrDraw = 4, Draw = 5, Show = 6, Give = 7 };
@@ -103,14 +105,13 @@ private:
     int placeOf(int slot) const;
     /// In the seat's record only; its panel counts up when told to.
     void setSeatMoney(int slot, double money);
+    void setUserSeatLevel(int level, int experience, int experienceNeeded);
     static void restartMusic();
+    /// In place of any notice that is open.
+    NotifyPopup* showNotice(const std::string& message);
 
     // GPVorlSceneDispatch.cpp
-    using Handler = void (*)(GPVorlScene&, const JsonDocument&);
-    struct Route {
-        MessageID id;
-        Handler handler;
-    };
+    struct Route;
     static const std::vector<Route>& routes();
     void onServerResponse(MessageID id, const JsonDocument& message);
     void onNotify(void* sender, NotificationID id, const Value& value);
@@ -142,6 +143,7 @@ private:
     void handlePlayerThrowCard(const JsonDocument& message);
     void handlePlayerShowCard(const JsonDocument& message);
     void handlePlayerGiveCard(const JsonDocument& message);
+    void showRefusal(TextId reason);
 
     // GPVorlSceneEndMatch.cpp
     struct Settlement;
@@ -151,6 +153,7 @@ private:
     void showRanks(const Settlement& settlement);
     void showPayments(const Settlement& settlement);
     void reportResult(double gain) const;
+    static void storeUserProgress(double money, int level, int experience, int experienceNeeded);
 
     // GPVorlSceneBreak.cpp
     void onMatchCompleted();
@@ -163,7 +166,9 @@ private:
     void clearTableForNextMatch();
     void handleTicker(const JsonDocument& message);
     void handleRejoinGame(const JsonDocument& message);
-    void showMoneyRequired(const JsonDocument& refusal);
+    static float shareOfUserMoney(double bet);
+    /// False, and nothing is shown, unless the answer refuses for lack of money.
+    bool showMoneyRequired(const JsonDocument& answer);
 
     // GPVorlSceneJackpot.cpp
     void handleResultPoint(const JsonDocument& message);
@@ -178,13 +183,15 @@ private:
     void updateUserRank1();
     void resetJackpot();
     void removeCrowns();
+    void emptyRoundPanel();
     void showClaimJackpotEffect();
     void flyPotTo(const VorlJackpotInfo& claim);
     void onAllRoundCompleted();
 
     // GPVorlSceneLeaving.cpp
     void quitTable();
-    void handleQuitInGame();
+    void handleQuitInGame(const JsonDocument& answer);
+    void leave();
     void hideLayerForQuit();
     void openLobby();
 
@@ -225,6 +232,8 @@ private:
     bool _changingTable = false;
     /// False after that join was refused: nobody would answer a request to quit.
     bool _seated = true;
+    /// The table has been cleared away; the lobby follows, perhaps after an interstitial.
+    bool _left = false;
     bool _lobbyOpened = false;
     int _dealCount = 0;
     int _dealtCardCount = 0;

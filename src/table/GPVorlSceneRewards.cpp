@@ -1,0 +1,87 @@
+// The lobby's services as they reach the table: free gold, videos, ratings and reminders.
+
+#include <algorithm>
+
+#include "channel/MessageSender.h"
+#include "common/Globals.h"
+#include "common/JsonHelper.h"
+#include "common/UserData.h"
+#include "lobby/LobbyScene.h"
+#include "popups/FreeGoldOffer.h"
+#include "table/GPVorlInterfaceLayer.h"
+#include "table/GPVorlScene.h"
+#include "ui/base/BoardManager.h"
+#include "ui/widgets/Rewards.h"
+
+namespace quav {
+namespace {
+
+constexpr const char* kScreenName = "gameplay";
+/// A newcomer is not lured away from the table.
+constexpr int kMatchesWithoutBadge = 5;
+constexpr int kLocked = 0;
+
+bool canAffordOneOf(const JsonValue& profile, const char* list, const char* status, const char* price) {
+    return std::ranges::any_of(JsonHelper::getArray(profile, list), [=](const JsonValue& item) {
+        return JsonHelper::getInt(item, status) == kLocked &&
+               JsonHelper::getDouble(item, price) <= UserData::getInstance()->getMoney();
+    });
+}
+
+bool somethingWaitsInLobby(const JsonValue& profile) {
+    return canAffordOneOf(profile, "list_cities", "city_status", "city_price") ||
+           canAffordOneOf(profile, "list_tables", "table_status", "table_price");
+}
+
+}  // namespace
+
+void GPVorlScene::handleUserProfile(const JsonDocument& answer) {
+    _hud->showNotifyBack(s_startMatchCount > kMatchesWithoutBadge && somethingWaitsInLobby(answer));
+}
+
+double GPVorlScene::receiveMoney(const JsonDocument& answer) {
+    UserData* user = UserData::getInstance();
+    const double money = JsonHelper::getDouble(answer, "money");
+    const double gain = money - user->getMoney();
+    setSeatMoney(kUserSlot, money);
+    user->setMoney(money);
+    _hud->updateMoney(kUserPlace);
+    return gain;
+}
+
+void GPVorlScene::handleUserData(const JsonDocument& answer) {
+    receiveMoney(answer);
+}
+
+void GPVorlScene::handleGoldBonus(const JsonDocument& answer) {
+    recordVideoGold(kScreenName, receiveMoney(answer));
+    updateOfferVideo(this, answer);
+}
+
+void GPVorlScene::handleSaviorGoldBonus(const JsonDocument& answer) {
+    recordFreeGold(this, kScreenName, receiveMoney(answer));
+    _forceContinue = true;
+    MessageSender::requestOpenTicket(static_cast<int>(_city), _table);
+}
+
+void GPVorlScene::handleSaviorGoldBonusPopup(const JsonDocument& answer) {
+    showFreeGoldOffer(this, answer);
+}
+
+void GPVorlScene::handleCheckRatingPopup(const JsonDocument& answer) {
+    const bool ask = JsonHelper::getInt(answer, "result") > 0;
+    _ratingState = ask ? JsonHelper::getInt(answer, "rating_state") : 0;
+    _ratingCondition = ask ? JsonHelper::getString(answer, "rating_condition") : "";
+}
+
+void GPVorlScene::handleVideoRewardEnable(const JsonDocument& answer) {
+    if (!updateOfferLadder(this, answer)) {
+        _hud->updateLayoutRewards(answer);
+    }
+}
+
+void GPVorlScene::onGetLocalNotificationData(const JsonDocument& answer) {
+    storeReminders(answer);
+}
+
+}  // namespace quav
