@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "channel/MessageID.h"
+#include "common/JsonFwd.h"
+#include "ui/base/InterfacePopupBoard.h"
+
+namespace engine {
+class ListView;
+}
+
+namespace quav {
+
+/// The day's ladder of gifts, which ends in a lottery. The server owns the ladder: this shows the state it is
+/// sent and asks for claims. The lottery's animations are in VideoRewardsLottery.cpp.
+class VideoRewardsPopup : public InterfacePopupBoard {
+public:
+    VideoRewardsPopup();
+    ~VideoRewardsPopup() override;
+    bool init() override;
+
+    /// Builds the rows anew from an answer that describes the ladder.
+    void setData(const JsonValue& ladder, bool playAppear);
+
+    void changeLanguage(Language language) override;
+    void open() override;
+    void close(bool immediate) override;
+
+    /// Static, because it may be due after the popup has gone.
+    static void checkToRemindUserTurnOnNetwork();
+    void checkAndEnableEventDecorLayer();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    /// Refused while a reward waits to be taken.
+    void dismiss() override;
+
+private:
+    void showNotices(bool ladderIsOn);
+    void addRows(const JsonValue& ladder);
+    void playInfoListAppearAnimation(float firstDelay, float step);
+    void tick();
+
+    void onServerResponse(MessageID id, const JsonDocument& answer);
+    void onClaimAccepted(const JsonValue& answer);
+    void takeReward(double bonus);
+    void playStepAftermath(bool skipped);
+
+    void playLotteryShowAnimation(double amount, std::function<void()> callback);
+    void offerLotteryBox();
+    void playLotteryOpenAnimation();
+    void revealLotteryPrize();
+    void returnToLadder();
+
+    engine::Widget* _ladderView = nullptr;
+    engine::Widget* _lotteryView = nullptr;
+    engine::ListView* _list = nullptr;
+    engine::Handle<engine::Widget> _itemTemplate;
+    engine::Handle<engine::Widget> _lotteryTemplate;
+
+    double _resetAt = 0;
+    int _currentStep = -1;
+    int _rewardLevel = 0;
+    /// From an accepted claim until its reward has been taken.
+    bool _claiming = false;
+    /// The ladder after that claim.
+    std::unique_ptr<JsonDocument> _claimDocument;
+    std::function<void()> _lotteryCallback;
+};
+
+}  // namespace quav
