@@ -58,7 +58,7 @@ public:
     // Cards.
 
     void showEffectDrawCard(const VorlCardProperty& from, const VorlCardProperty& to, Completion completion);
-    void showEffectTakeCard(int card, float wait, const VorlCardProperty& from, const VorlCardProperty& to,
+    void showEffectTakeCard(int value, float wait, const VorlCardProperty& from, const VorlCardProperty& to,
                             Completion completion);
     void showEffectHintGiveCard(engine::Widget* pattern, int place, int card, engine::Vec2 point);
     /// The markers over the user's hand follow their cards to the new slots, which are in `handPanel`.
@@ -77,14 +77,16 @@ public:
     void showGiveJackpotMoney(int place, double amount);
 
 private:
+    enum class Z { Plain = 0, RankMark = 10, BonusRate = 20, UserMoney = 100 };
+
     template <class T>
     using ByPlace = std::array<T, kPlaceCount>;
 
     /// Adds the node to the root, at a point of the world.
-    void put(engine::Node* node, engine::Vec2 point, int zOrder = 0);
+    void put(engine::Node* node, engine::Vec2 point, engine::ZOrder zOrder = Z::Plain);
     void flyUserMoney(double amount, double rate, bool withBonus, engine::Vec2 from, engine::Vec2 to,
                       Completion completion, bool fast);
-    engine::Widget* createStatusMark(engine::Widget* pattern, int place) const;
+    void celebrate(engine::Node& mark);
     VorlCard* createFlyingCard(int value, const VorlCardProperty& from);
     void showPotGain();
 

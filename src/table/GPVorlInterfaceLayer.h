@@ -17,10 +17,12 @@ namespace quav {
 class DeckView;
 class GPVorlScene;
 class GPVorlUserSlotNode;
+class HourlyBonusButton;
 class JackpotPanel;
-class RewardStrip;
 class ScoreBoxNode;
+class VideoButtons;
 class VorlSlotInfo;
+enum class HourlyBonusState;
 
 /// The table's heads-up layer: the table itself, the deck, the seat panels, the buttons along the edge, the
 /// rewards and the jackpot panel. It also tells the other layers where things go. Points are in the world;
@@ -132,6 +134,7 @@ public:
     void updateLayoutRewards(const JsonValue& answer);
     void onVideoAdsMoney(const JsonValue& answer);
     void onHourlyBonusData(const JsonValue& answer);
+    void setHourlyBonusButtonState(HourlyBonusState state, double secondsLeft, double amount);
 
     // The jackpot panel.
 
@@ -159,12 +162,15 @@ private:
     engine::Widget* moveToScene(const char* name, float scale);
     void initButtons();
     void initRoomInfo();
+    void initRewards();
     void initSeats();
     void openSettings();
     void explainBonus();
 
     /// Null outside the four places.
     GPVorlUserSlotNode* panelAt(int place) const;
+    /// Null unless somebody sits there.
+    GPVorlUserSlotNode* seatedPanelAt(int place) const;
     ScoreBoxNode* scoreBoxOf(int slot) const;
 
     GPVorlScene* _scene = nullptr;
@@ -175,7 +181,8 @@ private:
     std::array<engine::Handle<GPVorlUserSlotNode>, kPlaceCount> _panels;
 
     std::unique_ptr<DeckView> _deck;
-    std::unique_ptr<RewardStrip> _rewards;
+    std::unique_ptr<VideoButtons> _videoButtons;
+    std::unique_ptr<HourlyBonusButton> _hourlyButton;
     std::unique_ptr<JackpotPanel> _jackpot;
 
     engine::Widget* _ribbon = nullptr;

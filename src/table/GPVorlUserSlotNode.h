@@ -56,6 +56,7 @@ public:
 
     ScoreBoxNode* getScoreBoxNode() const { return _scoreBox; }
     engine::Widget* getLayoutRoot() const { return _root; }
+    /// Where the money stands once the panel has arrived at its place.
     engine::Vec2 getPositionTextMoneyOnScreen() const;
 
 private:

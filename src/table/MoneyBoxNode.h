@@ -21,6 +21,8 @@ public:
     void reset() { setScale(1); }
     /// The box pops, and the multiplier floats up from it.
     void playBonusRate(float rate);
+    /// The nearest point of the world at which the whole amount is on the screen, at that scale.
+    engine::Vec2 keptOnScreen(engine::Vec2 world, float scale) const;
 
 private:
     engine::Widget* _root = nullptr;
@@ -29,5 +31,8 @@ private:
 
 /// A multiplier such as "x2", in gold.
 engine::Node* createBonusRateLabel(double rate);
+
+/// The little shake of a money box that has arrived.
+engine::Action* wobble();
 
 }  // namespace quav
