@@ -47,7 +47,8 @@ const char* resultPicture(VorlResultType result, int rank) {
 
 void playResultSound(int place, VorlResultType result, int rank) {
     if (result == VorlResultType::Normal && rank == 1) {
-        SoundManager::playSoundEffect(place == kUserPlace ? SoundEvent::UserFirst : SoundEvent::MoneyTransfer);
+        SoundManager::playSoundEffect(place == kUserPlace ? SoundEvent::UserFirst
+                                                          : SoundEvent::MoneyTransfer);
     } else if (result == VorlResultType::Mom && place == kUserPlace) {
         SoundManager::playSoundEffectRandom({SoundEvent::UserNoMeld1, SoundEvent::UserNoMeld2});
     } else if (isInstantWin(result)) {
@@ -76,7 +77,8 @@ engine::Widget* createStatusMark(const engine::Widget* pattern, int place, TextI
 
 }  // namespace
 
-void GPVorlEffect::initLayout(engine::Size size, float scale, Node* scene, Node* cardRoot, GPVorlInterfaceLayer*) {
+void GPVorlEffect::initLayout(engine::Size size, float scale, Node* scene, Node* cardRoot,
+                              GPVorlInterfaceLayer*) {
     _root = engine::create<engine::Widget>();
     _root->setSize(size);
     _root->setScale(scale);

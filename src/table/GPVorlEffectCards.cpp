@@ -27,20 +27,22 @@ VorlCard* GPVorlEffect::createFlyingCard(int value, const VorlCardProperty& from
     return card;
 }
 
-void GPVorlEffect::showEffectDrawCard(const VorlCardProperty& from, const VorlCardProperty& to, Completion completion) {
+void GPVorlEffect::showEffectDrawCard(const VorlCardProperty& from, const VorlCardProperty& to,
+                                      Completion completion) {
     constexpr engine::Vec2 kLift{0, 10};
     constexpr float kSeconds = 0.3f;
 
     VorlCard* card = createFlyingCard(kNoCard, from);
     card->close(false);
-    card->run(sequence(moveBy(kLiftSeconds, kLift), delay(kPauseSeconds),
-                       together(eased(Ease::CubicOut, moveTo(kSeconds, _root->toLocal(to.position))),
-                                eased(Ease::BackOut, scaleTo(kSeconds, to.scale)), rotateTo(kSeconds, to.rotation)),
-                       after(kPauseSeconds, std::move(completion)), removeSelf()));
+    card->run(
+        sequence(moveBy(kLiftSeconds, kLift), delay(kPauseSeconds),
+                 together(eased(Ease::CubicOut, moveTo(kSeconds, _root->toLocal(to.position))),
+                          eased(Ease::BackOut, scaleTo(kSeconds, to.scale)), rotateTo(kSeconds, to.rotation)),
+                 after(kPauseSeconds, std::move(completion)), removeSelf()));
 }
 
-void GPVorlEffect::showEffectTakeCard(int value, float wait, const VorlCardProperty& from, const VorlCardProperty& to,
-                                      Completion completion) {
+void GPVorlEffect::showEffectTakeCard(int value, float wait, const VorlCardProperty& from,
+                                      const VorlCardProperty& to, Completion completion) {
     constexpr engine::Vec2 kLift{0, 15};
     constexpr float kSeconds = 0.4f;
 
@@ -68,9 +70,9 @@ void GPVorlEffect::showEffectHintGiveCard(engine::Widget* pattern, int place, in
     marker->run(forever(sequence(moveBy(kBobSeconds, kBob), moveBy(kBobSeconds, -kBob))));
 }
 
-void GPVorlEffect::updateEffectHintGiveCardAfterSortCardOnHand(Node* handPanel,
-                                                               const std::vector<engine::Handle<VorlCard>>& cards,
-                                                               const std::vector<VorlCardProperty>& slots) {
+void GPVorlEffect::updateEffectHintGiveCardAfterSortCardOnHand(
+    Node* handPanel, const std::vector<engine::Handle<VorlCard>>& cards,
+    const std::vector<VorlCardProperty>& slots) {
     if (cards.size() != slots.size()) {
         return;
     }

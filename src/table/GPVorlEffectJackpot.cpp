@@ -28,7 +28,8 @@ Action* playSound(SoundEvent event) {
 
 void kindle(engine::Node& glow) {
     constexpr float kSeconds = 0.1f;
-    glow.run(sequence(delay(kSeconds), together(fadeTo(kSeconds, glow.opacity()), scaleTo(kSeconds, glow.scale()))));
+    glow.run(sequence(delay(kSeconds),
+                      together(fadeTo(kSeconds, glow.opacity()), scaleTo(kSeconds, glow.scale()))));
     glow.run(turnGlow());
     glow.setScale(0);
     glow.setOpacity(0);
@@ -49,14 +50,17 @@ void GPVorlEffect::showStartRoundEffect(int round) {
     banner->setPosition(_scene->size().center() + kRaise);
     banner->setScale(kStartScale);
     banner->setOpacity(0);
-    banner->find<engine::Text>("Label")->setText(text(round == 1 ? TextId::FirstRoundStart : TextId::RoundStart, round));
+    banner->find<engine::Text>("Label")->setText(
+        text(round == 1 ? TextId::FirstRoundStart : TextId::RoundStart, round));
     banner->run(sequence(delay(kWaitSeconds), together(fadeIn(kFadeSeconds), scaleTo(kFadeSeconds, 1)),
-                         playSound(SoundEvent::StartRound), delay(kStaySeconds), fadeOut(kFadeSeconds), removeSelf()));
+                         playSound(SoundEvent::StartRound), delay(kStaySeconds), fadeOut(kFadeSeconds),
+                         removeSelf()));
     hud->speedUpJackpotBackgroundAnimation(false);
 }
 
 engine::Vec2 GPVorlEffect::getWinConsecutivePosition(int place) const {
-    return isPlace(place) ? _scene->getInterfaceLayer()->getListWinConsecutivePosition()[place] : engine::Vec2{};
+    return isPlace(place) ? _scene->getInterfaceLayer()->getListWinConsecutivePosition()[place]
+                          : engine::Vec2{};
 }
 
 void GPVorlEffect::showWinConsecutive(int place, int streak) {
@@ -93,7 +97,8 @@ void GPVorlEffect::showGiveJackpotMoney(int place, double amount) {
     constexpr float kPotGainSeconds = 1;
 
     GPVorlInterfaceLayer* hud = _scene->getInterfaceLayer();
-    const engine::Vec2 from = hud->getPositionTextMoneyOnScreen(GPVorlSlotManager::getInstance()->getSlotIdx(place));
+    const engine::Vec2 from =
+        hud->getPositionTextMoneyOnScreen(GPVorlSlotManager::getInstance()->getSlotIdx(place));
     const engine::Vec2 pot = _scene->toLocal(hud->getPositionJackpotMoneyOnScreen());
     _feeTotal += amount;
 
@@ -104,9 +109,10 @@ void GPVorlEffect::showGiveJackpotMoney(int place, double amount) {
     box->setScale(kFeeScale);
     box->setOpacity(kStartOpacity);
     _scene->addChild(box, TableZOrder::JackpotMoney);
-    box->run(sequence(together(fadeIn(kFeeAppearSeconds), eased(Ease::ExponentialOut, moveBy(kFeeAppearSeconds, kRise))),
-                      call([=] { hud->updateMoney(place); }), delay(kStaySeconds),
-                      eased(Ease::CubicOut, moveTo(kFlightSeconds, pot))));
+    box->run(sequence(
+        together(fadeIn(kFeeAppearSeconds), eased(Ease::ExponentialOut, moveBy(kFeeAppearSeconds, kRise))),
+        call([=] { hud->updateMoney(place); }), delay(kStaySeconds),
+        eased(Ease::CubicOut, moveTo(kFlightSeconds, pot))));
 
     ActionList ending{delay(kVisibleSeconds), fadeOut(kFadeSeconds)};
     // The user's box speaks for all of them.

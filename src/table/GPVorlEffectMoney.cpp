@@ -34,8 +34,9 @@ Action* swoop(float seconds, engine::Vec2 from, engine::Vec2 to) {
 
 }  // namespace
 
-void GPVorlEffect::showEffectScoreWinLose(bool, long long amount, double rate, bool withBonus, engine::Vec2 from,
-                                          engine::Vec2 to, int place, Completion completion, bool fast) {
+void GPVorlEffect::showEffectScoreWinLose(bool, long long amount, double rate, bool withBonus,
+                                          engine::Vec2 from, engine::Vec2 to, int place,
+                                          Completion completion, bool fast) {
     constexpr float kOpponentWaitSeconds = 0.5f;
     const auto money = static_cast<double>(amount);
     if (place == kUserPlace) {
@@ -46,8 +47,8 @@ void GPVorlEffect::showEffectScoreWinLose(bool, long long amount, double rate, b
     }
 }
 
-void GPVorlEffect::flyUserMoney(double amount, double rate, bool withBonus, engine::Vec2 from, engine::Vec2 to,
-                                Completion completion, bool fast) {
+void GPVorlEffect::flyUserMoney(double amount, double rate, bool withBonus, engine::Vec2 from,
+                                engine::Vec2 to, Completion completion, bool fast) {
     constexpr engine::Vec2 kStart{0, 29};
     constexpr engine::Vec2 kRise{0, 33};
     constexpr float kBonusSeconds = 1.25f;
@@ -68,13 +69,15 @@ void GPVorlEffect::flyUserMoney(double amount, double rate, bool withBonus, engi
     }
     box->setOpacity(0);
 
-    Action* pause = multiplied ? sequence(call([=, this] { moveBonusToMoney(amount, rate); }), delay(kBonusSeconds))
-                               : delay(pace.fade);
-    box->run(sequence(together(fadeIn(pace.fade), eased(Ease::ExponentialOut, moveTo(pace.fade, start + kRise))),
-                      delay(pace.fade), pause, swoop(pace.curve, start, target), wobble(),
-                      eased(Ease::QuinticOut, scaleTo(pace.pop, kPopScale)),
-                      eased(Ease::QuinticOut, scaleTo(pace.pop, 0)), call(std::move(completion)),
-                      call([] { SoundManager::playSoundEffect(SoundEvent::ScoreBox); }), removeSelf()));
+    Action* pause = multiplied
+                        ? sequence(call([=, this] { moveBonusToMoney(amount, rate); }), delay(kBonusSeconds))
+                        : delay(pace.fade);
+    box->run(
+        sequence(together(fadeIn(pace.fade), eased(Ease::ExponentialOut, moveTo(pace.fade, start + kRise))),
+                 delay(pace.fade), pause, swoop(pace.curve, start, target), wobble(),
+                 eased(Ease::QuinticOut, scaleTo(pace.pop, kPopScale)),
+                 eased(Ease::QuinticOut, scaleTo(pace.pop, 0)), call(std::move(completion)),
+                 call([] { SoundManager::playSoundEffect(SoundEvent::ScoreBox); }), removeSelf()));
 }
 
 void GPVorlEffect::moveBonusToMoney(double amount, double rate) {
@@ -92,7 +95,8 @@ void GPVorlEffect::moveBonusToMoney(double amount, double rate) {
         box->setMoney(amount);
         box->playBonusRate(static_cast<float>(rate));
     };
-    label->run(sequence(jumpTo(kJumpSeconds, _userMoneyBox->position(), kJumpHeight, 1), call(land), removeSelf()));
+    label->run(
+        sequence(jumpTo(kJumpSeconds, _userMoneyBox->position(), kJumpHeight, 1), call(land), removeSelf()));
 }
 
 void GPVorlEffect::showUserMoneyEffect(int, double amount, engine::Vec2 point) {
@@ -108,8 +112,9 @@ void GPVorlEffect::showUserMoneyEffect(int, double amount, engine::Vec2 point) {
     box->setScale(kScale);
     box->setOpacity(0);
     put(box, box->keptOnScreen(point + kStart, kScale * _root->scale()));
-    box->run(sequence(together(eased(Ease::ExponentialOut, moveBy(kRiseSeconds, kRise)), fadeIn(kRiseSeconds)),
-                      delay(kStaySeconds), fadeOut(kFadeSeconds), removeSelf()));
+    box->run(
+        sequence(together(eased(Ease::ExponentialOut, moveBy(kRiseSeconds, kRise)), fadeIn(kRiseSeconds)),
+                 delay(kStaySeconds), fadeOut(kFadeSeconds), removeSelf()));
 }
 
 }  // namespace quav

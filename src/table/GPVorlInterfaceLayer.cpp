@@ -1,6 +1,5 @@
 #include "table/GPVorlInterfaceLayer.h"
 
-#include "common/Globals.h"
 #include "common/Text.h"
 #include "engine/ui/Widgets.h"
 #include "table/DeckView.h"
@@ -8,6 +7,7 @@
 #include "table/GPVorlUserSlotNode.h"
 #include "table/JackpotPanel.h"
 #include "table/TableZOrder.h"
+#include "ui/base/FitToScreen.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/HourlyBonusButton.h"
@@ -19,7 +19,6 @@ namespace quav {
 namespace {
 
 constexpr int kRootZOrder = 100;
-constexpr float kSafeAreaMargin = 45;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void GPVorlInterfaceLayer::initLayout(engine::Size size, float scale) {
     _root = file->child("Root");
     addChild(_root, kRootZOrder);
     _content = _root->find("LayoutContent");
-    fitContent(size, scale);
+    fitToScreen(*_content, size, scale);
     for (const char* name :
          {"LayoutStartRound", "LayoutWinConsecutive", "LayoutEffectHint", "LayoutMom", "LayoutTaiLuot"}) {
         GameUtils::setLayoutTemplate(_templates, name, file);
@@ -52,21 +51,7 @@ void GPVorlInterfaceLayer::initLayout(engine::Size size, float scale) {
     initRoomInfo();
     initRewards();
     initSeats();
-    _content->child("Lantern")->run(engine::timeline());
     checkAndEnableEventDecorLayer();
-}
-
-void GPVorlInterfaceLayer::fitContent(engine::Size size, float scale) {
-    if (s_enableSafeArea) {
-        _content->addMargins({.left = kSafeAreaMargin, .right = kSafeAreaMargin});
-    }
-    if (scale < 1) {
-        // Laid out larger than the screen, then shrunk to fill it.
-        const float side = (_content->size().width - size.width) / 2;
-        const float end = (_content->size().height - size.height) / 2;
-        _content->addMargins({.left = side, .top = end, .right = side, .bottom = end});
-        _content->setScale(scale);
-    }
 }
 
 /// Lifts a part of the layout above the cards, where it looks as it did.

@@ -158,7 +158,6 @@ private:
         return GameUtils::getLayoutTemplate(_templates, name);
     }
 
-    void fitContent(engine::Size size, float scale);
     engine::Widget* moveToScene(const char* name, float scale);
     void initButtons();
     void initRoomInfo();

@@ -38,9 +38,8 @@ void GPVorlInterfaceLayer::initButtons() {
 }
 
 void GPVorlInterfaceLayer::openSettings() {
-    constexpr int kAtTable = 1;
     LobbySettingBoard* board = BoardManager::getInstance()->createLobbySettingBoard();
-    board->initValue(kAtTable);
+    board->initValue(LobbySettingBoard::kAtTable);
     board->attach(_scene);
 }
 

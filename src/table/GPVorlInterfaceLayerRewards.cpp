@@ -15,15 +15,16 @@ namespace quav {
 
 void GPVorlInterfaceLayer::initRewards() {
     engine::Widget* strip = _root->find("LayoutRewards");
-    _videoButtons =
-        std::make_unique<VideoButtons>(strip->child("ButtonFreeGold"), strip->child("ButtonVideoBonusReward"));
-    _hourlyButton = std::make_unique<HourlyBonusButton>(strip->child("ButtonHourlyBonus"), [this](double money) {
-        if (VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)) {
-            user->setMoney(money);
-        }
-        UserData::getInstance()->setMoney(money);
-        updateMoney();
-    });
+    _videoButtons = std::make_unique<VideoButtons>(strip->child("ButtonFreeGold"),
+                                                   strip->child("ButtonVideoBonusReward"));
+    _hourlyButton =
+        std::make_unique<HourlyBonusButton>(strip->child("ButtonHourlyBonus"), [this](double money) {
+            if (VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)) {
+                user->setMoney(money);
+            }
+            UserData::getInstance()->setMoney(money);
+            updateMoney();
+        });
     showLayoutRewards(false);
 }
 
@@ -38,14 +39,16 @@ void GPVorlInterfaceLayer::updateLayoutRewards(const JsonValue& answer) {
 }
 
 void GPVorlInterfaceLayer::onVideoAdsMoney(const JsonValue& answer) {
-    _root->find<engine::Text>("TextBMFreeGold")->setText(rewardText(JsonHelper::getDouble(answer, "ads_money")));
+    _root->find<engine::Text>("TextBMFreeGold")
+        ->setText(rewardText(JsonHelper::getDouble(answer, "ads_money")));
 }
 
 void GPVorlInterfaceLayer::onHourlyBonusData(const JsonValue& answer) {
     _hourlyButton->onAnswer(answer, _scene);
 }
 
-void GPVorlInterfaceLayer::setHourlyBonusButtonState(HourlyBonusState state, double secondsLeft, double amount) {
+void GPVorlInterfaceLayer::setHourlyBonusButtonState(HourlyBonusState state, double secondsLeft,
+                                                     double amount) {
     _hourlyButton->setState(state, secondsLeft, amount);
 }
 

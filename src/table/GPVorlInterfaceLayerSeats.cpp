@@ -70,7 +70,8 @@ void GPVorlInterfaceLayer::initSeats() {
             store(seatArea, {"ScoreNodeMain"});
             store(cardArea, {"MarkerThrowCardPosIfHaveQorn", "MarkerQornCardPos"});
         }
-        store(seatArea, {"MarkerShowWinConsecutive", "MarkerDealCardPos", "MarkerShowStatusPos", "MarkerScore"});
+        store(seatArea,
+              {"MarkerShowWinConsecutive", "MarkerDealCardPos", "MarkerShowStatusPos", "MarkerScore"});
         store(cardArea, {"MarkerThrowCardPos"});
 
         auto* scoreBox = engine::create<ScoreBoxNode>();
@@ -85,7 +86,8 @@ void GPVorlInterfaceLayer::initSeats() {
     seats->removeFromParent();
 }
 
-GPVorlInterfaceLayer::Points GPVorlInterfaceLayer::getListDealCardPosition(const std::vector<int>& places) const {
+GPVorlInterfaceLayer::Points GPVorlInterfaceLayer::getListDealCardPosition(
+    const std::vector<int>& places) const {
     Points points;
     for (const int place : places) {
         points.push_back(getDealPos()[place]);
@@ -212,11 +214,13 @@ void GPVorlInterfaceLayer::setVisibleScoreBox(bool visible, int score, int slot,
     ScoreBoxNode* box = scoreBoxOf(slot);
     moveToWorld(*box, point);
     // The point is the end of a side seat's row, which grows towards the middle; the box lies beyond it.
-    box->setPositionX(box->position().x - outwards(placeOf(slot)).x * box->getSize().width * box->scale() / 2);
+    box->setPositionX(box->position().x -
+                      outwards(placeOf(slot)).x * box->getSize().width * box->scale() / 2);
     box->show(visible, score, result);
 }
 
-void GPVorlInterfaceLayer::setVisibleScoreBoxPlayingScore(bool visible, int score, int slot, engine::Vec2 point) {
+void GPVorlInterfaceLayer::setVisibleScoreBoxPlayingScore(bool visible, int score, int slot,
+                                                          engine::Vec2 point) {
     ScoreBoxNode* box = scoreBoxOf(slot);
     moveToWorld(*box, point);
     box->showUserScore(visible, score);
@@ -235,7 +239,8 @@ void GPVorlInterfaceLayer::finishDealCard() {
 
 void GPVorlInterfaceLayer::showStatusMom(int slot) {
     const int place = placeOf(slot);
-    _scene->getEffectLayer()->showEffectMOM(layoutTemplate("LayoutMom"), place, markers("MarkerShowStatusPos")[place]);
+    _scene->getEffectLayer()->showEffectMOM(layoutTemplate("LayoutMom"), place,
+                                            markers("MarkerShowStatusPos")[place]);
 }
 
 void GPVorlInterfaceLayer::hideStatusMom(int slot) {
@@ -260,16 +265,18 @@ void GPVorlInterfaceLayer::showEffectRank(int place, VorlResultType result, int 
     constexpr float kRiseWhenShrunk = 0.5f;
 
     const GPVorlUserSlotNode* panel = _panels[place];
-    const float rise = panel->getLayoutRoot()->size().height * (_content->scale() < 1 ? kRiseWhenShrunk : kRise);
-    _scene->getEffectLayer()->showEffectRank(panel->worldPosition() + engine::Vec2{0, rise}, place, result, rank);
+    const float rise =
+        panel->getLayoutRoot()->size().height * (_content->scale() < 1 ? kRiseWhenShrunk : kRise);
+    _scene->getEffectLayer()->showEffectRank(panel->worldPosition() + engine::Vec2{0, rise}, place, result,
+                                             rank);
 }
 
-void GPVorlInterfaceLayer::showEffectScoreWinLose(bool winner, long long amount, double bonusRate, bool withBonus,
-                                                  int place, bool fast) {
+void GPVorlInterfaceLayer::showEffectScoreWinLose(bool winner, long long amount, double bonusRate,
+                                                  bool withBonus, int place, bool fast) {
     const GPVorlUserSlotNode* panel = _panels[place];
-    _scene->getEffectLayer()->showEffectScoreWinLose(winner, amount, bonusRate, withBonus, panel->worldPosition(),
-                                                     panel->getPositionTextMoneyOnScreen(), place,
-                                                     [this, place] { updateMoney(place); }, fast);
+    _scene->getEffectLayer()->showEffectScoreWinLose(
+        winner, amount, bonusRate, withBonus, panel->worldPosition(), panel->getPositionTextMoneyOnScreen(),
+        place, [this, place] { updateMoney(place); }, fast);
 }
 
 }  // namespace quav
