@@ -55,6 +55,14 @@ protected:
     }
     void TearDown() override { server.stopWith(SIGTERM); }
 
+    std::vector<std::string> commandWith(std::vector<std::string> options) const {
+        options.insert(options.begin(), {display, "SDL_VIDEODRIVER=x11",
+                                         "LSAN_OPTIONS=suppressions=" QUAV_SOURCE_FOLDER
+                                         "/tests/host/desktop/system-leaks.txt",
+                                         QUAV_PROGRAM});
+        return options;
+    }
+
     /// Does something to the game's window, once it is shown.
     std::string xdotool(std::vector<std::string> command) {
         if (window.empty()) {
@@ -77,7 +85,7 @@ protected:
 };
 
 TEST_F(WindowedTest, OutOfSightItRestsAndStillHearsASignal) {
-    Process game({display, "SDL_VIDEODRIVER=x11", QUAV_PROGRAM, "--size", "480x270"});
+    Process game(commandWith({"--size", "480x270"}));
     EXPECT_THAT(xdotool({"getwindowgeometry"}), ::testing::HasSubstr("480x270"));
     const auto hideAndRest = [&] {
         xdotool({"windowunmap", "--sync"});
@@ -97,7 +105,7 @@ TEST_F(WindowedTest, OutOfSightItRestsAndStillHearsASignal) {
 }
 
 TEST_F(WindowedTest, FullscreenTakesTheSizeOfTheScreen) {
-    Process game({display, "SDL_VIDEODRIVER=x11", QUAV_PROGRAM, "--fullscreen", "--size", "400x300"});
+    Process game(commandWith({"--fullscreen", "--size", "400x300"}));
     EXPECT_THAT(xdotool({"getwindowgeometry"}), ::testing::HasSubstr("800x450"));
     EXPECT_EQ(game.stopWith(SIGINT), 0) << game.errors();
 }
