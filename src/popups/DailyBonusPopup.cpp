@@ -5,7 +5,6 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Timeline.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/Rewards.h"
@@ -42,7 +41,6 @@ bool DailyBonusPopup::init() {
     setAnchor(engine::kAnchorCenter);
     setPosition(_winSize.center());
     loadPanel("ui/Common/DailyBonusPopup.csb");
-    _panel->find("PanelPrize")->run(engine::timeline());
 
     auto* button = _panel->find<engine::Button>("ButtonReceive");
     button->setLabel(text(TextId::Claim));

@@ -3,7 +3,6 @@
 #include "common/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Timeline.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace quav {
@@ -20,7 +19,6 @@ bool RewardPopup::init() {
     InterfacePopupBoard::init();
     loadPanel("ui/Common/RewardPopup.csb");
     _panel->find<Text>("LabelTitle")->setText(text(TextId::RewardTitle));
-    _panel->find("PanelPrize")->run(engine::timeline());
     onClickWithSound(_panel->find("ButtonGetGold"), [this] { onGetRewardButtonClick(); });
     SoundManager::playSoundEffect(SoundEvent::RewardShow);
     return true;
