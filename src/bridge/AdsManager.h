@@ -16,6 +16,7 @@ namespace quav {
 namespace AdPlacement {
 inline constexpr const char* kEndGame = "endgame";
 inline constexpr const char* kExitInGame = "exitingame";
+inline constexpr const char* kExitGame = "exitgame";
 inline constexpr const char* kFreeGold = "getmoneydefault";
 inline constexpr const char* kLoginBonus = "getmoneybonus";
 inline constexpr const char* kVideoReward = "getmoneytimebonus";

@@ -57,14 +57,16 @@ protected:
 
 private:
     // Life cycle and dispatch.
-    void listenToServer();
-    void sendEntryRequests();
+    struct AnswerRoute;
+    static const std::vector<AnswerRoute>& answerRoutes();
+    void onServerResponse(MessageID id, const JsonDocument& answer);
+    void stopListening();
     void onNotify(void* sender, NotificationID id, const Value& value);
 
     // Layout and navigation.
     void buildLayout();
     void connectButtons();
-    void fitToScreen();
+    void fitToRatio();
     void onLayoutClick(engine::Widget* sender, engine::TouchPhase phase);
     void onTouchLayoutPlaceListener(engine::Widget* sender, engine::TouchPhase phase);
     void openSettings();
@@ -80,11 +82,11 @@ private:
     void onUnlockTable(const JsonValue& answer);
     void onMoneyChanged();
     void showName(const JsonValue& answer);
-    void showAvatar();
+    void showAvatar(const JsonValue& answer);
     void showLevel(const JsonValue& profile);
     void showPlaces(const JsonValue& profile);
-    /// Takes the answer's "money" and counts up to it. Returns the money before.
-    double receiveMoney(const JsonValue& answer);
+    /// Makes it the user's money and counts up to it. Returns the money before.
+    double countMoneyTo(double money);
     /// The money before the purchase, or nothing if it was refused.
     std::optional<double> settlePurchase(const JsonValue& answer);
 
@@ -94,6 +96,7 @@ private:
     void showMoneyRequirement(const JsonValue& answer);
 
     // Mail, updates and other games.
+    void keepMailbox(const JsonValue& answer);
     void onMailbox(const JsonValue& answer);
     void onClaimMailboxReward(const JsonValue& answer);
     void onSuggestUpdate(const JsonValue& answer);
@@ -113,7 +116,6 @@ private:
     void showDailyBonus(const JsonValue& answer);
     void showStartUpBonus(double bonus);
     void showRatingOrNews();
-    void countMoneyTo(double money);
 
     engine::Handle<engine::Widget> _root;
     std::vector<engine::Handle<engine::Widget>> _promoteButtons;

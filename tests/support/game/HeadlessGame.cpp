@@ -11,6 +11,7 @@
 #include "common/TextManager.h"
 #include "common/UserData.h"
 #include "engine/storage/Files.h"
+#include "lobby/LobbyScene.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/match/SvrBotHelper.h"
 #include "server/profile/SvrLog.h"
@@ -73,7 +74,7 @@ constexpr MessageID kAnswerIds[] = {
 /// What outlives the teardown in a real process.
 void resetStatics() {
     resetGlobals();
-    SvrBotHelper::unload();
+    LobbyScene::_backFromGameScene = false;
     ServerOffline::resetCounters();
     SvrBotHelper::unload();
     SvrLog::reset();

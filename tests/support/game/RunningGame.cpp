@@ -7,12 +7,15 @@
 #include "common/TextManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
+#include "server/dispatch/ServerOffline.h"
+#include "server/profile/SvrUserProfile.h"
 #include "support/engine/BakedSheets.h"
 
 namespace quav::test {
 namespace {
 
 constexpr double kPopupSeconds = 0.25;
+constexpr double kLobbyEntranceSeconds = 2;
 
 void collectShown(engine::Node& node, std::vector<engine::Node*>& nodes) {
     if (node.isVisible()) {
@@ -48,6 +51,15 @@ void RunningGame::launch() {
 void RunningGame::launchToLobby() {
     launch();
     waitForScene(SceneID::Lobby);
+}
+
+void RunningGame::launchToQuietLobby(double money) {
+    launch();
+    runUntil([] { return ServerOffline::existingInstance() != nullptr; });
+    SvrUserProfile::getLogInBonus();
+    setBalance(money);
+    waitForScene(SceneID::Lobby);
+    run(kLobbyEntranceSeconds);
 }
 
 void RunningGame::relaunchToLobby() {

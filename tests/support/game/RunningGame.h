@@ -24,6 +24,8 @@ public:
     void launch();
     /// Starts it and waits for the lobby, with whatever popups greet the player still open.
     void launchToLobby();
+    /// Starts it for a player who has had today's bonus and owns that much, and waits until the lobby rests.
+    void launchToQuietLobby(double money = 100'000);
     /// Quits and starts again on the same profile, as far as the lobby.
     void relaunchToLobby();
     /// Server, texts and sheets under an empty scene, for trying one popup or layer alone.

@@ -1,0 +1,258 @@
+// What the lobby shows of the user's profile, and how purchases change it.
+
+#include <algorithm>
+
+#include "bridge/CallToOtherLanguage.h"
+#include "bridge/Firebase.h"
+#include "channel/MessageSender.h"
+#include "common/GameTexts.h"
+#include "common/Globals.h"
+#include "common/JsonHelper.h"
+#include "common/Numbers.h"
+#include "common/SoundManager.h"
+#include "common/Text.h"
+#include "common/UserData.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Widgets.h"
+#include "lobby/LobbyPlace.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbyTableNew.h"
+#include "popups/NotifyPopup.h"
+#include "server/profile/CityType.h"
+#include "ui/base/Avatar.h"
+#include "ui/base/BoardManager.h"
+#include "ui/widgets/MoneyCountUp.h"
+
+namespace quav {
+namespace {
+
+using namespace engine::actions;
+using engine::Text, engine::Widget;
+using Tables = std::span<const JsonValue>;
+
+constexpr int kDone = 1;
+constexpr int kRefused = -1;
+constexpr int kTableForSale = 0;
+constexpr int kAvatarTag = 0;
+constexpr int kBehindRing = -1;
+constexpr double kPercent = 100;
+
+constexpr float kFirstPlaceDelay = 0.5f;
+constexpr float kNextPlaceDelay = 0.125f;
+constexpr float kUnfoldSeconds = 0.6f;
+constexpr float kBowDelay = 1.2f;
+constexpr float kBowScale = 0.95f;
+constexpr float kBowSeconds = 0.3f;
+
+/// Null for a place that the map does not show.
+const char* panelNameOf(int city) {
+    switch (static_cast<CityType>(city)) {
+        case CityType::TwoSeats: return "PanelRoom2";
+        case CityType::FourSeats: return "PanelRoom4";
+        case CityType::Jackpot: return "PanelRoomJackpot";
+        default: return nullptr;
+    }
+}
+
+/// The places unfold one after another, then all bow together.
+void bringIn(Widget& panel, std::size_t placesBefore) {
+    const auto settleTo = [](float seconds, float scale) {
+        return eased(Ease::ExponentialOut, scaleTo(seconds, scale));
+    };
+    panel.setVisible(true);
+    panel.stopAllActions();
+    panel.setScales({0, panel.scales().y});
+    panel.run(sequence(delay(kFirstPlaceDelay + kNextPlaceDelay * static_cast<float>(placesBefore)),
+                       settleTo(kUnfoldSeconds, 1)));
+    panel.run(sequence(delay(kBowDelay), settleTo(kBowSeconds, kBowScale), settleTo(kBowSeconds, 1)));
+}
+
+Tables tablesOf(const JsonValue& profile) {
+    return JsonHelper::getArray(profile, "list_tables");
+}
+
+bool canBuyATable(Tables tables) {
+    return std::ranges::any_of(tables, [](const JsonValue& table) {
+        return JsonHelper::getInt(table, "table_status") == kTableForSale &&
+               UserData::getInstance()->getMoney() >= JsonHelper::getInt(table, "table_price");
+    });
+}
+
+void storeLuckyValue(Tables tables) {
+    UserData* user = UserData::getInstance();
+    for (const JsonValue& table : tables) {
+        if (JsonHelper::getInt(table, "table_id") == user->getIdTableSelected()) {
+            user->setLuckyValue(static_cast<float>(JsonHelper::getDouble(table, "bonus") * kPercent));
+        }
+    }
+}
+
+void refreshShopItems(Tables tables) {
+    for (const JsonValue& table : tables) {
+        if (LobbyTableNew* item = LobbyTableNew::getLobbyTableByID(JsonHelper::getInt(table, "table_id"))) {
+            item->updateDataFromUnlockCityOrTable(table);
+        }
+    }
+}
+
+void reportProfile() {
+    const UserData* user = UserData::getInstance();
+    Firebase::logUserProperties(s_versionName, GameUtils::getMoneyRangeName(user->getMoney()),
+                                user->getLevel(), s_winNumber, s_loseNumber);
+    CallToOtherLanguage::getInstance()->submitLeaderboardMoney(user->getMoney());
+    CallToOtherLanguage::getInstance()->submitLeaderboardLevel(user->getLevel());
+}
+
+}  // namespace
+
+void LobbyScene::onProfileInit(const JsonValue& answer) {
+    UserData* user = UserData::getInstance();
+    showName(answer);
+    user->setMoney(JsonHelper::getDouble(answer, "money"));
+    countMoneyUp(_root->find<Text>("TextBMMoneyUser"), 0, user->getMoney());
+
+    Widget* frame = _root->find("PanelAvatar");
+    if (!frame->childByTag(kAvatarTag)) {
+        auto* avatar = engine::create<Avatar>();
+        avatar->setTag(kAvatarTag);
+        avatar->setPosition(frame->size().center());
+        frame->addChild(avatar, kBehindRing);
+    }
+    showAvatar(answer);
+    showLevel(answer);
+    showPlaces(answer);
+
+    storeLuckyValue(tablesOf(answer));
+    showShopNotify(canBuyATable(tablesOf(answer)));
+    _profileText = JsonHelper::convertValueToString(answer);
+    keepMailbox(answer);
+    checkNewMail();
+    showPromotedGames();
+
+    user->setInterferingAdsEnable(JsonHelper::getBool(answer, "interfering_ads", true));
+    reportProfile();
+}
+
+void LobbyScene::showName(const JsonValue& answer) {
+    UserData* user = UserData::getInstance();
+    user->setUserName(JsonHelper::getString(answer, "name"));
+    _root->find<Text>("TextBMNameUser")->setText(user->getUserName());
+}
+
+void LobbyScene::showAvatar(const JsonValue& answer) {
+    UserData* user = UserData::getInstance();
+    user->setAvatarLink(JsonHelper::getString(answer, "img_path"));
+    const Widget* frame = _root->find("PanelAvatar");
+    if (auto* avatar = dynamic_cast<Avatar*>(frame->childByTag(kAvatarTag))) {
+        avatar->setFrameUrl(user->getAvatarLink(), frame->size());
+    }
+}
+
+void LobbyScene::showLevel(const JsonValue& profile) {
+    UserData* user = UserData::getInstance();
+    user->setLevel(JsonHelper::getInt(profile, "level"));
+    user->setLevelExp(JsonHelper::getInt(profile, "level_exp"));
+    user->setNextLevelExp(JsonHelper::getInt(profile, "next_exp"));
+    _root->find<Text>("TextLevel")->setText(formatText("Lv. {}", user->getLevel()));
+    const int needed = user->getNextLevelExp();
+    _root->find<engine::Slider>("LevelSlider")
+        ->setPercent(needed > 0 ? truncateTo<int>(user->getLevelExp() * kPercent / needed) : 0);
+}
+
+void LobbyScene::showPlaces(const JsonValue& profile) {
+    _places.clear();
+    for (const JsonValue& city : JsonHelper::getArray(profile, "list_cities")) {
+        const int id = JsonHelper::getInt(city, "city_id");
+        const char* panelName = panelNameOf(id);
+        if (!panelName) {
+            continue;
+        }
+        Widget* panel = _root->find("PanelChoosePlace")->find(panelName);
+        auto* place = engine::create<LobbyPlace>(this, panel);
+        place->initValue(id, static_cast<LobbyPlace::State>(JsonHelper::getInt(city, "city_status")),
+                         JsonHelper::getString(city, "city_name"), JsonHelper::getInt(city, "city_price", 1));
+        bringIn(*panel, _places.size());
+        _places.emplace_back(place);
+    }
+    LobbyPlace::setListPlace(_places);
+}
+
+double LobbyScene::countMoneyTo(double money) {
+    const double before = UserData::getInstance()->getMoney();
+    UserData::getInstance()->setMoney(money);
+    countMoneyUp(_root->find<Text>("TextBMMoneyUser"), before, money);
+    return before;
+}
+
+void LobbyScene::onMoneyChanged() {
+    if (_profileText.empty()) {
+        return;
+    }
+    const JsonDocument profile = JsonHelper::parseStringToJson(_profileText);
+    showShopNotify(canBuyATable(tablesOf(profile)));
+    refreshShopItems(tablesOf(profile));
+    for (LobbyPlace* place : _places) {
+        place->showBuyNotify(UserData::getInstance()->getMoney() >= static_cast<double>(place->getPrice()));
+    }
+}
+
+void LobbyScene::onUserData(const JsonValue& answer) {
+    countMoneyTo(JsonHelper::getDouble(answer, "money"));
+    UserData::getInstance()->setInterferingAdsEnable(JsonHelper::getBool(answer, "interfering_ads", true));
+}
+
+void LobbyScene::onChangeUserName(const JsonValue& answer) {
+    if (JsonHelper::getInt(answer, "result") == kDone) {
+        showName(answer);
+    }
+}
+
+void LobbyScene::onChangeUserAvatar(const JsonValue& answer) {
+    if (JsonHelper::getInt(answer, "result") == kDone) {
+        showAvatar(answer);
+    }
+}
+
+std::optional<double> LobbyScene::settlePurchase(const JsonValue& answer) {
+    const int result = JsonHelper::getInt(answer, "result");
+    if (result == kRefused) {
+        NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
+        notice->initValue(text(TextId::NotEnoughMoney));
+        notice->attach(this);
+    }
+    if (result != kDone) {
+        return std::nullopt;
+    }
+    _profileText = JsonHelper::convertValueToString(answer);
+    return countMoneyTo(JsonHelper::getDouble(answer, "money"));
+}
+
+void LobbyScene::onUnlockCity(const JsonValue& answer) {
+    const std::optional<double> moneyBefore = settlePurchase(answer);
+    if (!moneyBefore) {
+        return;
+    }
+    if (LobbyPlace* place = LobbyPlace::getLobbyPlaceByID(JsonHelper::getInt(answer, "city_id"))) {
+        place->unlock();
+        place->reopenTicket();
+        Firebase::logUnlockCity(place->getName(), *moneyBefore);
+    }
+    MessageSender::requestShowGoldBonusPopup();
+}
+
+void LobbyScene::onUnlockTable(const JsonValue& answer) {
+    // The change of money has brought the shop's items up to date.
+    const std::optional<double> moneyBefore = settlePurchase(answer);
+    if (!moneyBefore) {
+        return;
+    }
+    const int id = JsonHelper::getInt(answer, "table_id");
+    if (LobbyTableNew* item = LobbyTableNew::getLobbyTableByID(id)) {
+        item->unlock();
+    }
+    MessageSender::requestShowGoldBonusPopup();
+    SoundManager::playSoundEffect(SoundEvent::UnlockTable);
+    Firebase::logUnlockTable(std::to_string(id), *moneyBefore);
+}
+
+}  // namespace quav
