@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "channel/AdapterClientServer.h"
 #include "common/Globals.h"
 #include "common/TextManager.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
-#include "server/dispatch/ServerOffline.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/engine/BakedSheets.h"
 
@@ -55,7 +55,7 @@ void RunningGame::launchToLobby() {
 
 void RunningGame::launchToQuietLobby(double money) {
     launch();
-    runUntil([] { return ServerOffline::existingInstance() != nullptr; });
+    runUntil([] { return AdapterClientServer::existingInstance() != nullptr; });
     SvrUserProfile::getLogInBonus();
     setBalance(money);
     waitForScene(SceneID::Lobby);
