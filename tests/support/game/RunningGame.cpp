@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "channel/AdapterClientServer.h"
 #include "common/Globals.h"
 #include "common/TextManager.h"
 #include "engine/scene/Stage.h"
@@ -55,7 +54,8 @@ void RunningGame::launchToLobby() {
 
 void RunningGame::launchToQuietLobby(double money) {
     launch();
-    runUntil([] { return AdapterClientServer::existingInstance() != nullptr; });
+    // The server, which fills the bet table, is up two seconds before the lobby asks it anything.
+    runUntil([] { return !s_betRange.empty(); });
     SvrUserProfile::getLogInBonus();
     setBalance(money);
     waitForScene(SceneID::Lobby);
