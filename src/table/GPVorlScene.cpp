@@ -14,6 +14,7 @@
 #include "table/GPVorlEffect.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlSlotManager.h"
+#include "table/TableZOrder.h"
 #include "table/TutorialView.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/ScreenScale.h"
@@ -21,7 +22,6 @@
 namespace quav {
 namespace {
 
-constexpr int kLayerZOrder = 100;
 constexpr int kCardBack = 0;
 
 }  // namespace
@@ -86,7 +86,7 @@ void GPVorlScene::buildLayers() {
     _effects->setPositionOfTextBonus(_hud->getPositionTextBonus());
 
     for (Node* layer : std::initializer_list<Node*>{_hud, _dealer, _cards, _effects}) {
-        addChild(layer, kLayerZOrder);
+        addChild(layer, TableZOrder::Layers);
     }
     _cards->alignChildrenPostion(_hud->getDrawCardPos());
 }

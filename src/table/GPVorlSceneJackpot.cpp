@@ -14,6 +14,7 @@
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/MoneyBoxNode.h"
+#include "table/TableZOrder.h"
 
 namespace quav {
 namespace {
@@ -26,7 +27,7 @@ constexpr float kBrokenStreakSeconds = 1;
 constexpr float kPotSeconds = 2;
 constexpr float kClaimSeconds = 5;
 
-constexpr int kClaimZOrder = 201;
+constexpr float kClaimBurstScale = 1.3f;
 constexpr int kUnchanged = -1;
 constexpr int kNoStreak = -1;
 /// More matches than ever lie between two interstitials.
@@ -188,13 +189,15 @@ void GPVorlScene::flyPotTo(const VorlJackpotInfo& claim) {
     box->setPosition(toLocal(_hud->getPositionJackpotOnScreen()));
     box->setOpacity(0);
     box->setScale(0);
-    addChild(box, kClaimZOrder);
+    addChild(box, TableZOrder::JackpotMoney);
     seat->setMoney(claim.money);
 
     box->addChild(_claimParticle);
     _claimParticle->restart();
     _claimParticle->setVisible(true);
 
+    const engine::Vec2 purse =
+        box->keptOnScreen(_hud->getPositionTextMoneyOnScreen(claim.slot), kClaimBurstScale);
     const auto arrive = [this, place = claim.place] {
         _hud->updateMoney(place);
         SoundManager::playSoundEffect(SoundEvent::ClaimJackpot);
@@ -203,9 +206,9 @@ void GPVorlScene::flyPotTo(const VorlJackpotInfo& claim) {
     box->run(sequence({
         together(fadeIn(0.3f), eased(Ease::BackOut, scaleTo(0.3f, 1.2f))),
         delay(1),
-        eased(Ease::ExponentialOut, moveTo(1, toLocal(_hud->getPositionTextMoneyOnScreen(claim.slot)))),
-        sequence(rotateTo(0.1f, 5), rotateTo(0.15f, -5), rotateTo(0.1f, 0)),
-        eased(Ease::QuinticOut, scaleTo(0.4f, 1.3f)),
+        eased(Ease::ExponentialOut, moveTo(1, toLocal(purse))),
+        wobble(),
+        eased(Ease::QuinticOut, scaleTo(0.4f, kClaimBurstScale)),
         eased(Ease::QuinticOut, scaleTo(0.4f, 0)),
         hide(),
         call(arrive),

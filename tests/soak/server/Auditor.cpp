@@ -86,6 +86,7 @@ void Auditor::onJoin(const JsonValue& answer) {
     require(JsonHelper::getInt(answer, "result") == 1, "a join was refused");
     _bet = amount(answer, "bet");
     _pot = 0;
+    _inMatch = false;  // The last table may have been left just before its deal.
 }
 
 void Auditor::onNewBots(const JsonValue& message) {

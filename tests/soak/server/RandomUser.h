@@ -5,7 +5,7 @@
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
 #include "rules/RuleGiveCard.h"
-#include "soak/Dice.h"
+#include "support/game/Dice.h"
 
 namespace quav::soak {
 
@@ -13,7 +13,7 @@ namespace quav::soak {
 /// moves, and now and then sends a wrong, repeated or untimely request, which must come to nothing.
 class RandomUser {
 public:
-    explicit RandomUser(Dice& dice) : _dice(dice) {}
+    explicit RandomUser(test::Dice& dice) : _dice(dice) {}
 
     void onMessage(MessageID id, const JsonValue& message);
 
@@ -37,7 +37,7 @@ private:
     void acknowledgeEveryStep(int slot);
     CardValue cardNotHeld();
 
-    Dice& _dice;
+    test::Dice& _dice;
     CardList _hand;
     CardList _taken;
     bool _awaitsAnswer = false;

@@ -1,17 +1,14 @@
 // `quav_soak server`: whole matches at all four places, through the message channel.
 
-#include <chrono>
 #include <cmath>
 #include <memory>
-
-#include <CLI/CLI.hpp>
-#include <fmt/core.h>
 
 #include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/MoneyText.h"
 #include "server/profile/CityType.h"
 #include "server/services/SvrShop.h"
+#include "soak/MatchSoak.h"
 #include "soak/Soak.h"
 #include "soak/server/Auditor.h"
 #include "soak/server/RandomUser.h"
@@ -27,13 +24,7 @@ constexpr int kMaxMatchesPerStay = 12;
 constexpr int kMaxMoneyDigits = 15;
 constexpr int kMinMoneyDigits = 4;
 
-struct Options {
-    int matches = 1000;
-    unsigned seed = 1;
-    bool expectAll = false;
-};
-
-class ServerSoak {
+class ServerSoak : public MatchSoak {
 public:
     explicit ServerSoak(unsigned seed) : _game({.seed = seed}), _dice(seed), _user(_dice) {
         _game.host.stopRecording();
@@ -44,7 +35,7 @@ public:
         }
     }
 
-    void playMatch() {
+    void playMatch() override {
         if (_matchesLeftInStay-- == 0) {
             changeTable();
         }
@@ -62,8 +53,8 @@ public:
         _auditor.checkStoredMoney();
     }
 
-    const Auditor::Tally& tally() const { return _auditor.tally(); }
-    std::uint64_t digest() const { return _digest.value(); }
+    Tally tally() const override { return _auditor.tally(); }
+    std::uint64_t digest() const override { return _digest.value(); }
 
 private:
     void onMessage(MessageID id, const JsonDocument& message) {
@@ -105,7 +96,7 @@ private:
     }
 
     test::HeadlessGame _game;
-    Dice _dice;
+    test::Dice _dice;
     RandomUser _user;
     Auditor _auditor;
     Digest _digest;
@@ -113,40 +104,11 @@ private:
     bool _turnedAway = false;
 };
 
-void run(const Options& options) {
-    ServerSoak soak(options.seed);
-    const auto start = std::chrono::steady_clock::now();
-    for (int match = 1; match <= options.matches; ++match) {
-        try {
-            soak.playMatch();
-        } catch (const std::exception& error) {
-            throw Fault(fmt::format("seed {}, match {}: {}", options.seed, match, error.what()));
-        }
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
-    for (const auto& [name, count] : soak.tally()) {
-        fmt::print("{:<20}{:>8}\n", name, count);
-        if (options.expectAll && count == 0) {
-            throw Fault(fmt::format("seed {}: \"{}\" never came up", options.seed, name));
-        }
-    }
-    fmt::print("{:.0f} matches a second\n", options.matches / elapsed.count());
-    fmt::print("{} matches, 0 faults, digest {:016x}\n", options.matches, soak.digest());
-}
-
 }  // namespace
 
 void addServerCommand(CLI::App& app) {
-    const auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("server", "Whole matches against the server, without screens");
-    command->add_option("--matches", options->matches, "How many")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
-    command->add_option("--seed", options->seed, "The same seed gives the same digest")
-        ->capture_default_str();
-    command->add_flag("--expect-all", options->expectAll, "Fail unless every kind of ending comes up");
-    command->callback([options] { run(*options); });
+    addMatchCommand(app, "server", "Whole matches against the server, without screens",
+                    [](unsigned seed) { return std::make_unique<ServerSoak>(seed); });
 }
 
 }  // namespace quav::soak

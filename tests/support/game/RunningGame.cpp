@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cards/VorlCardStore.h"
 #include "common/Globals.h"
 #include "common/TextManager.h"
 #include "engine/scene/Stage.h"
@@ -73,6 +74,7 @@ engine::Scene& RunningGame::startOnEmptyScene() {
     s_resolution_ratio = frame.width / frame.height;
     engine::testing::loadBakedSheets();
     startServer();
+    VorlCardStore::getInstance()->loadCardDefine("card_define.json");
     return showEmptyScene();
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace quav::soak {
+
+/// A way of playing one match after another.
+class MatchSoak {
+public:
+    /// How often each ending and each rare event came up; those that never did count 0.
+    using Tally = std::map<std::string, int>;
+
+    virtual ~MatchSoak() = default;
+
+    /// Throws at the first fault.
+    virtual void playMatch() = 0;
+    virtual Tally tally() const = 0;
+    virtual std::uint64_t digest() const = 0;
+};
+
+/// Adds the subcommand that plays --matches of them from --seed, and prints the tally and the digest.
+void addMatchCommand(CLI::App& app, const std::string& name, const std::string& description,
+                     std::function<std::unique_ptr<MatchSoak>(unsigned seed)> makeSoak);
+
+}  // namespace quav::soak
