@@ -291,6 +291,7 @@ enum class TextId : int {
     ProfileLevel = 1303,
     TableInUse = 1304,
     TableOwned = 1305,
+    Saved = 1306,
 
     // Popups, from 1400.
     NoticeTitle = 1400,

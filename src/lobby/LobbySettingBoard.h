@@ -30,7 +30,6 @@ private:
 
     void notifyChangeLanguage(Language language);
     void playChangeLanguageEffect();
-    void confirmExit();
     void openMoreGames();
     void giveWayTo(InterfacePopupBoard* popup);
 };

@@ -1,0 +1,227 @@
+#include "lobby/LobbySettingBoard.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "bridge/CallToOtherLanguage.h"
+#include "bridge/Firebase.h"
+#include "bridge/RemoteConfig.h"
+#include "common/GameTexts.h"
+#include "common/Globals.h"
+#include "common/JsonHelper.h"
+#include "common/NotificationManager.h"
+#include "common/Text.h"
+#include "common/TextManager.h"
+#include "common/UserData.h"
+#include "engine/ui/Widgets.h"
+#include "popups/ExitQuestion.h"
+#include "popups/GameCenterPopup.h"
+#include "ui/base/BoardManager.h"
+#include "ui/widgets/ClickSound.h"
+#include "ui/widgets/Press.h"
+
+namespace quav {
+namespace {
+
+using namespace engine::actions;
+using engine::CheckBox;
+using engine::Text;
+
+struct Caption {
+    const char* widget;
+    TextId id;
+};
+
+constexpr std::array<Caption, 3> kHeadings{{{"LabelTitle", TextId::SettingsTitle},
+                                            {"LabelLanguage", TextId::SettingsLanguage},
+                                            {"LabelSound", TextId::SettingsSound}}};
+constexpr std::array<Caption, 9> kLabels{{{"CheckBoxLanguageVN", TextId::LanguageVietnamese},
+                                          {"CheckBoxLanguageEN", TextId::LanguageEnglish},
+                                          {"CheckBoxSoundEffect", TextId::SoundEffects},
+                                          {"CheckBoxSoundBackground", TextId::Music},
+                                          {"ButtonExit", TextId::Exit},
+                                          {"ButtonMoreGame", TextId::MoreGames},
+                                          {"ButtonPolicy", TextId::PrivacyPolicy},
+                                          {"ButtonShare", TextId::Share},
+                                          {"ButtonRate", TextId::Rate}}};
+
+constexpr float kSpringBackSeconds = 0.05f;
+constexpr float kFlashInSeconds = 0.05f;
+constexpr float kFlashOutSeconds = 0.1f;
+
+Language currentLanguage() {
+    return TextManager::getInstance()->getLanguageType();
+}
+
+/// Gives each visible child an equal share of the row.
+void spreadOut(const engine::Node& row) {
+    auto shown = row.children();
+    std::erase_if(shown, [](const engine::Node* child) { return !child->isVisible(); });
+    const float share = row.size().width / static_cast<float>(shown.size());
+    float x = share / 2;
+    for (engine::Node* child : shown) {
+        child->setPositionX(x);
+        x += share;
+    }
+}
+
+void openPrivacyPolicy() {
+    CallToOtherLanguage::getInstance()->openURL(
+        RemoteConfig::getString("function_privacy_policy_link", kPrivacyPageLink));
+}
+
+void shareGame() {
+    const std::string json = RemoteConfig::getString("function_share_game_json_data", R"({"data": ""})");
+    if (json.empty()) {
+        return;
+    }
+    const std::string game = GameUtils::getGameName();
+    const std::string link = JsonHelper::getString(JsonHelper::parseStringToJson(json), "data");
+    CallToOtherLanguage::getInstance()->shareDataToMessenger(game, text(TextId::ShareMessage, game, link));
+}
+
+void rateGame() {
+    Firebase::logOpenAppRating();
+    CallToOtherLanguage::getInstance()->openAppInStore();
+}
+
+void switchMusic(bool on) {
+    UserData* user = UserData::getInstance();
+    user->setSoundBackground(on);
+    if (!on) {
+        SoundManager::getInstance()->stopBackgroundMusicAuto();
+        return;
+    }
+    if (user->getRestoreSoundBG()) {
+        user->setRestoreSoundBG(false);
+        CallToOtherLanguage::getInstance()->forceToRegisterAudioFocusListenner();
+    }
+    SoundManager::getInstance()->playBackgroundMusicAuto();
+}
+
+}  // namespace
+
+bool LobbySettingBoard::init() {
+    InterfacePopupBoard::init();
+    loadPanel("ui/Common/LobbySettingBoard.csb");
+    connectCheckBox("CheckBoxLanguageVN", [this](bool) { selectLanguage(Language::Vietnamese, false); });
+    connectCheckBox("CheckBoxLanguageEN", [this](bool) { selectLanguage(Language::English, false); });
+    connectCheckBox("CheckBoxSoundEffect", [this](bool on) { selectSoundEffect(on, false); });
+    connectCheckBox("CheckBoxSoundBackground", [this](bool on) { selectSoundBackground(on, false); });
+    connectButtons();
+    showSettings();
+    changeLanguage(currentLanguage());
+    return true;
+}
+
+void LobbySettingBoard::connectCheckBox(std::string_view name, const std::function<void(bool)>& choose) {
+    auto* box = _panel->find<CheckBox>(name);
+    box->onToggle(choose);
+    box->child("Label")->onTouch([box, choose](engine::TouchPhase phase) {
+        if (phase == engine::TouchPhase::Began) {
+            playClick();
+            choose(!box->isSelected());
+        }
+    });
+}
+
+void LobbySettingBoard::connectButtons() {
+    onClickWithSound(_panel->find("ButtonClose"), [this] { close(false); });
+    onClickWithSound(_panel->find("ButtonExit"), [this] { giveWayTo(createExitQuestion()); });
+    onClickWithSound(_panel->find("ButtonMoreGame"), [this] { openMoreGames(); });
+    onClickWithSound(_panel->find("ButtonPolicy"), openPrivacyPolicy);
+    onClickWithSound(_panel->find("ButtonShare"), shareGame);
+    onClickWithSound(_panel->find("ButtonRate"), rateGame);
+
+    _panel->find("ButtonMoreGame")->setVisible(UserData::getInstance()->isEnableGameCenterPopup());
+    _panel->find("ButtonRate")->setVisible(UserData::getInstance()->isEnableButtonRating());
+    spreadOut(*_panel->find("PanelButtons"));
+}
+
+void LobbySettingBoard::initValue(int mode) {
+    showSettings();
+    if (mode == kInLobby || mode == kAtTable) {
+        _panel->find("ButtonExit")->setEnabled(mode == kInLobby);
+    }
+}
+
+void LobbySettingBoard::changeLanguage(Language) {
+    for (const auto& [widget, id] : kHeadings) {
+        _panel->find<Text>(widget)->setText(text(id));
+    }
+    for (const auto& [widget, id] : kLabels) {
+        _panel->find(widget)->child<Text>("Label")->setText(text(id));
+    }
+    const std::string version = fmt::format("{}.{}", s_versionName, s_versionCode);
+    _panel->find<Text>("TextVersion")->setText(text(TextId::Version, version, GameUtils::getDeveloperName()));
+}
+
+void LobbySettingBoard::showSettings() {
+    selectLanguage(currentLanguage(), true);
+    selectSoundEffect(UserData::getInstance()->getSoundEffect(), true);
+    selectSoundBackground(UserData::getInstance()->getSoundBackground(), true);
+}
+
+void LobbySettingBoard::showChoice(std::string_view name, bool selected, bool quiet) {
+    auto* box = _panel->find<CheckBox>(name);
+    box->stopAllActions();
+    box->setScale(1);
+    box->setSelected(selected);
+    if (!quiet) {
+        box->run(sequence(scaleBy(kPressSeconds, kPressedScale), scaleTo(kSpringBackSeconds, 1)));
+    }
+}
+
+void LobbySettingBoard::selectLanguage(Language language, bool quiet) {
+    notifyChangeLanguage(language);
+    const bool vietnamese = language == Language::Vietnamese;
+    const bool english = language == Language::English;
+    showChoice("CheckBoxLanguageVN", vietnamese, quiet || !vietnamese);
+    showChoice("CheckBoxLanguageEN", english, quiet || !english);
+}
+
+void LobbySettingBoard::selectSoundEffect(bool on, bool quiet) {
+    showChoice("CheckBoxSoundEffect", on, quiet);
+    if (on != UserData::getInstance()->getSoundEffect()) {
+        UserData::getInstance()->setSoundEffect(on);
+    }
+}
+
+void LobbySettingBoard::selectSoundBackground(bool on, bool quiet) {
+    showChoice("CheckBoxSoundBackground", on, quiet);
+    if (on != UserData::getInstance()->getSoundBackground()) {
+        switchMusic(on);
+    }
+}
+
+void LobbySettingBoard::notifyChangeLanguage(Language language) {
+    if (language == currentLanguage()) {
+        return;
+    }
+    TextManager::getInstance()->setLanguageType(language);
+    NotificationManager::getInstance()->postNotification(
+        NotificationID::LanguageChanged, Value(ValueMap{{"language_type", static_cast<int>(language)}}));
+    playChangeLanguageEffect();
+}
+
+void LobbySettingBoard::playChangeLanguageEffect() {
+    auto* flash = engine::create<engine::ColorLayer>(engine::kBlack.withAlpha(0));
+    addChild(flash, kPopupZOrder);
+    flash->run(sequence(fadeIn(kFlashInSeconds), fadeOut(kFlashOutSeconds), removeSelf()));
+}
+
+void LobbySettingBoard::openMoreGames() {
+    if (UserData::getInstance()->isEnableGameCenterPopup()) {
+        giveWayTo(BoardManager::getInstance()->createGameCenterPopup());
+    } else {
+        CallToOtherLanguage::getInstance()->showAlert(text(TextId::FeatureOff));
+    }
+}
+
+void LobbySettingBoard::giveWayTo(InterfacePopupBoard* popup) {
+    popup->attach(parent());
+    close(true);
+}
+
+}  // namespace quav

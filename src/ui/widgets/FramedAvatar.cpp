@@ -1,0 +1,26 @@
+#include "ui/widgets/FramedAvatar.h"
+
+namespace quav {
+namespace {
+
+constexpr int kAvatarTag = 0;
+constexpr int kBehindRing = -1;
+
+}  // namespace
+
+Avatar* avatarIn(const engine::Node& frame) {
+    return dynamic_cast<Avatar*>(frame.childByTag(kAvatarTag));
+}
+
+Avatar* showAvatarIn(engine::Node& frame, const std::string& picture, Avatar* avatar) {
+    if (Avatar* previous = avatarIn(frame)) {
+        previous->removeFromParent();
+    }
+    avatar->setFrameUrl(picture, frame.size());
+    avatar->setPosition(frame.size().center());
+    avatar->setTag(kAvatarTag);
+    frame.addChild(avatar, kBehindRing);
+    return avatar;
+}
+
+}  // namespace quav
