@@ -49,7 +49,8 @@ void ripple(const Widget& picture) {
     echo->setScale(1);
     echo->setOpacity(kRippleOpacity);
     picture.parent()->addChild(echo, picture.zOrder() - 1);
-    echo->run(sequence(together(scaleTo(kRippleSeconds, kRippleScale), fadeOut(kRippleSeconds)), removeSelf()));
+    echo->run(
+        sequence(together(scaleTo(kRippleSeconds, kRippleScale), fadeOut(kRippleSeconds)), removeSelf()));
 }
 
 }  // namespace
@@ -74,7 +75,8 @@ LobbyPlace::LobbyPlace(LobbyScene* scene, Widget* layout)
 
     // A new profile replaces the places but not their layouts, so the handlers hold on to this one.
     const engine::Handle<LobbyPlace> self = this;
-    onClickWithSound(_lockPanel->find("ButtonUnlock"), [self] { MessageSender::requestUnlockCity(self->_id); });
+    onClickWithSound(_lockPanel->find("ButtonUnlock"),
+                     [self] { MessageSender::requestUnlockCity(self->_id); });
     _unlockPanel->find("ButtonAction")->onClick([self] { self->touchEnd(); });
     if (Widget* guide = layout->findOptional("ButtonGuide")) {
         guide->onClick([self] {
@@ -137,7 +139,8 @@ void LobbyPlace::playActionTouchEnd() {
 }
 
 void LobbyPlace::touchEnd() {
-    _layout->runInstead(sequence(pressTo(1), call([self = engine::Handle(this)] { self->select(); })), kPressTag);
+    _layout->runInstead(sequence(pressTo(1), call([self = engine::Handle(this)] { self->select(); })),
+                        kPressTag);
 }
 
 void LobbyPlace::select() {

@@ -66,7 +66,8 @@ void LobbyTicketFlightBoard::changeLanguage(Language) {
 void LobbyTicketFlightBoard::onEnter() {
     InterfacePopupBoard::onEnter();
     NotificationManager::getInstance()->registerNotification(
-        this, NotificationID::ShopTableClosed, [this](void*, NotificationID, engine::Ref*) { onNotifyEvent(); });
+        this, NotificationID::ShopTableClosed,
+        [this](void*, NotificationID, engine::Ref*) { onNotifyEvent(); });
 }
 
 void LobbyTicketFlightBoard::onExit() {
@@ -109,7 +110,8 @@ void LobbyTicketFlightBoard::onTableTouch(TouchPhase phase) {
 
 void LobbyTicketFlightBoard::explainLuckyBonus() {
     NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-    notice->initValue(text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(0), wholePercent(_luckyPercent)));
+    notice->initValue(
+        text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(0), wholePercent(_luckyPercent)));
     notice->setSize(kLuckyNoticeSize.width, kLuckyNoticeSize.height);
     notice->attach(_scene);
 }

@@ -40,8 +40,9 @@ bool pulse(Widget& point) {
         return false;
     }
     point.setScale(1);
-    point.run(sequence(scaleTo(kStepSeconds, kPulseScale), scaleTo(kStepSeconds, 1), delay(kPulseRestSeconds)),
-              kPulseTag);
+    point.run(
+        sequence(scaleTo(kStepSeconds, kPulseScale), scaleTo(kStepSeconds, 1), delay(kPulseRestSeconds)),
+        kPulseTag);
     return true;
 }
 
@@ -92,7 +93,8 @@ BetSelector::Tier BetSelector::getBetRangeSoFar(double money) const {
 
 int BetSelector::getBetRangeFromPercent(float percent) const {
     const int last = std::max(stopCount() - 1, 0);
-    return std::clamp(static_cast<int>(std::lround(percent * static_cast<float>(last) / kFullPercent)), 0, last);
+    return std::clamp(static_cast<int>(std::lround(percent * static_cast<float>(last) / kFullPercent)), 0,
+                      last);
 }
 
 float BetSelector::percentOf(int index) const {
