@@ -26,12 +26,13 @@ public:
     /// Removes the first row of each (type, id).
     void removeMailboxItems(const std::vector<std::pair<std::string, std::string>>& mails);
 
-    void changeLanguage(Language language) override;
+    void changeLanguage(Language) override { showTexts(); }
 
 protected:
     void onExit() override;
 
 private:
+    void showTexts();
     void setMailboxRead();
     void onMailboxAction(MailboxItem* item);
     void openFunction(const std::string& function);

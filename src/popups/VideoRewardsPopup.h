@@ -24,7 +24,7 @@ public:
     /// Builds the rows anew from an answer that describes the ladder.
     void setData(const JsonValue& ladder, bool playAppear);
 
-    void changeLanguage(Language language) override;
+    void changeLanguage(Language) override { showTexts(); }
     void open() override;
     void close(bool immediate) override;
 
@@ -39,6 +39,7 @@ protected:
     void dismiss() override;
 
 private:
+    void showTexts();
     void showNotices(bool ladderIsOn);
     void addRows(const JsonValue& ladder);
     void playInfoListAppearAnimation(float firstDelay, float step);

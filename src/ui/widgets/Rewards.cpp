@@ -32,19 +32,30 @@ void showRewardInterstitial(const std::string& placement) {
     }
 }
 
-void watchVideoForGold() {
+bool checkVideoIsReady(TextId offlineAlert) {
     AdsManager* ads = AdsManager::getInstance();
-    CallToOtherLanguage* host = CallToOtherLanguage::getInstance();
     if (ads->isRewardedAdsAvailable()) {
-        Firebase::logOpenWatchVideo("available");
-        ads->showRewardedAds(VideoAdsRequestSourceEnum::BonusMoney);
-    } else if (host->checkInternet()) {
+        return true;
+    }
+    if (CallToOtherLanguage* host = CallToOtherLanguage::getInstance(); host->checkInternet()) {
         ads->fetchRewardedAds();
         Firebase::logOpenWatchVideo("not available");
         host->showAlert(text(TextId::NoVideo));
     } else {
         Firebase::logOpenWatchVideo("no internet");
-        host->showAlert(text(TextId::NoInternet));
+        host->showAlert(text(offlineAlert));
+    }
+    return false;
+}
+
+void playRewardedVideo(VideoAdsRequestSourceEnum source) {
+    Firebase::logOpenWatchVideo("available");
+    AdsManager::getInstance()->showRewardedAds(source);
+}
+
+void watchVideoForGold() {
+    if (checkVideoIsReady(TextId::NoInternet)) {
+        playRewardedVideo(VideoAdsRequestSourceEnum::BonusMoney);
     }
 }
 

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "bridge/VideoAdsRequestSourceEnum.h"
 #include "common/JsonFwd.h"
+#include "common/TextId.h"
 
 // The steps of handing out money that the lobby, the table and the popups have in common.
 // `where` names the screen for analytics.
@@ -23,6 +25,9 @@ void showReward(engine::Node* parent, const std::string& message, double amount,
 /// The interstitial that follows a reward, unless it is switched off. `placement` is an AdPlacement.
 void showRewardInterstitial(const std::string& placement);
 
+/// If no rewarded video is ready, tells the user why and, when online, asks for one.
+bool checkVideoIsReady(TextId offlineAlert);
+void playRewardedVideo(VideoAdsRequestSourceEnum source);
 /// Plays a rewarded video for gold, or tells the user why there is none.
 void watchVideoForGold();
 /// Counts and reports a video that has been paid for.
