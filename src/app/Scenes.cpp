@@ -1,4 +1,5 @@
 #include "common/SceneManager.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/SplashScene.h"
 
 namespace quav {
@@ -7,7 +8,7 @@ engine::Scene* SceneManager::createNewScene(SceneID id, [[maybe_unused]] const V
     switch (id) {
         case SceneID::Splash: return SplashScene::createScene();
 
-        case SceneID::Lobby: break;
+        case SceneID::Lobby: return LobbyScene::createScene();
 
         case SceneID::Gameplay: break;
 
