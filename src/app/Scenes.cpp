@@ -1,16 +1,22 @@
 #include "common/SceneManager.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/SplashScene.h"
+#include "table/GPVorlScene.h"
 
 namespace quav {
 
-engine::Scene* SceneManager::createNewScene(SceneID id, [[maybe_unused]] const Value& parameters) {
+engine::Scene* SceneManager::createNewScene(SceneID id, const Value& parameters) {
     switch (id) {
         case SceneID::Splash: return SplashScene::createScene();
 
         case SceneID::Lobby: return LobbyScene::createScene();
 
-        case SceneID::Gameplay: break;
+        case SceneID::Gameplay: {
+            using namespace TableParameter;
+            return GPVorlScene::createScene(CityType{parameters[kCity].asInt()}, parameters[kTable].asInt(),
+                                            parameters[kBet].asDouble(), parameters[kBonusRate].asFloat(), 0,
+                                            parameters[kJackpot].asBool());
+        }
 
         case SceneID::None: break;
     }

@@ -13,6 +13,7 @@
 #include "common/RandomNumbers.h"
 #include "common/Text.h"
 #include "common/UserData.h"
+#include "popups/ContinueToPlayConfirmPopup.h"
 #include "popups/NotifyPopup.h"
 #include "popups/StandardPopups.h"
 #include "table/GPVorlInterfaceLayer.h"
@@ -144,6 +145,11 @@ void GPVorlScene::onChooseBet() {
 void GPVorlScene::handleTicker(const JsonDocument& message) {
     removePopup(BoardID::Notify);
     if (JsonHelper::getInt(message, "result") == kAllowed) {
+        ContinueToPlayConfirmPopup* choice = BoardManager::getInstance()->createContinueToPlayConfirmPopup();
+        choice->initValue(CityType{JsonHelper::getInt(message, "city_id")}, _forceContinue, 1);
+        choice->setQuitCallback([this] { onQuit(); });
+        choice->setContinueCallback([this](double bet) { onContinueClick(bet); });
+        choice->attach(this);
     } else if (!showMoneyRequired(message)) {
         onQuit();
     }

@@ -69,6 +69,7 @@ const std::vector<GPVorlScene::Route>& GPVorlScene::routes() {
         {HourlyBonusAnswer, toHud(&GPVorlInterfaceLayer::onHourlyBonusData)},
         {CheckShowRatingPopupAnswer, &Scene::handleCheckRatingPopup},
         {VideoRewardEnableAnswer, &Scene::handleVideoRewardEnable},
+        {VideoRewardInfoAnswer, &Scene::handleVideoRewardInfo},
         {LocalNotificationDataAnswer, &Scene::onGetLocalNotificationData},
     };
     return kRoutes;

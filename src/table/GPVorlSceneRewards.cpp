@@ -8,6 +8,7 @@
 #include "common/UserData.h"
 #include "lobby/LobbyScene.h"
 #include "popups/FreeGoldOffer.h"
+#include "popups/VideoRewardsPopup.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "ui/base/BoardManager.h"
@@ -30,7 +31,9 @@ bool canAffordOneOf(const JsonValue& profile, const char* list, const char* stat
 
 bool somethingWaitsInLobby(const JsonValue& profile) {
     return canAffordOneOf(profile, "list_cities", "city_status", "city_price") ||
-           canAffordOneOf(profile, "list_tables", "table_status", "table_price");
+           canAffordOneOf(profile, "list_tables", "table_status", "table_price") ||
+           LobbyScene::hasNewMail(
+               JsonHelper::convertValueToString(JsonHelper::getValue(profile, "mailbox_list")));
 }
 
 }  // namespace
@@ -78,6 +81,12 @@ void GPVorlScene::handleVideoRewardEnable(const JsonDocument& answer) {
     if (!updateOfferLadder(this, answer)) {
         _hud->updateLayoutRewards(answer);
     }
+}
+
+void GPVorlScene::handleVideoRewardInfo(const JsonDocument& answer) {
+    VideoRewardsPopup* ladder = BoardManager::getInstance()->createVideoRewardsPopup();
+    ladder->attach(this);
+    ladder->setData(answer, true);
 }
 
 void GPVorlScene::onGetLocalNotificationData(const JsonDocument& answer) {

@@ -15,6 +15,7 @@ class App;
 namespace quav::soak {
 
 void addServerCommand(CLI::App& app);
+void addTableCommand(CLI::App& app);
 
 /// Ends the run with a failure. The text says where, so that the same seed finds it again.
 struct Fault : std::runtime_error {

@@ -1,0 +1,172 @@
+// `quav_soak table`: whole matches on screen at all four places, played by touch.
+
+#include <array>
+#include <memory>
+
+#include "common/Globals.h"
+#include "engine/input/Input.h"
+#include "server/match/MatchState.h"
+#include "server/services/SvrShop.h"
+#include "soak/MatchSoak.h"
+#include "soak/Soak.h"
+#include "soak/server/Auditor.h"
+#include "soak/table/ScreenAudit.h"
+#include "support/game/TableGame.h"
+#include "support/game/TablePlayer.h"
+
+namespace quav::soak {
+namespace {
+
+using test::TableGame, test::TablePlayer;
+
+/// Longer than any animation that runs while the game waits for the user.
+constexpr double kRestSeconds = 4;
+/// Longer than the end of a jackpot round, with an erratic answer on top.
+constexpr double kStallSeconds = 180;
+constexpr double kLeavingSeconds = 10;
+constexpr int kMatchesPerStay = 8;
+
+/// From a fast machine to one that stutters.
+constexpr std::array kLongestFrames{1.0 / 60, 0.05, 0.1, 0.1, 0.25, 0.25};
+/// A user with the first of these is soon broke.
+constexpr std::array kBalances{5e3, 8e4, 3e6, 7e8, 9e12};
+constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, engine::Size{1600, 720},
+                              engine::Size{1080, 720}};
+
+class TableSoak : public MatchSoak {
+public:
+    explicit TableSoak(unsigned seed)
+        : _game({.frameSize = kScreens[(seed - 1) % kScreens.size()], .seed = seed}),
+          _dice(~seed),
+          _player(_game, TablePlayer::Style::Erratic, seed) {
+        _game.host.stopRecording();
+        _game.listen([this](MessageID id, const JsonDocument& message) { onMessage(id, message); });
+        _game.startOnEmptyScene();
+    }
+
+    void playMatch() override {
+        _player.setLongestFrame(_dice.pick(kLongestFrames));
+        const int ended = _auditor.matchesEnded();
+        while (_auditor.matchesEnded() == ended) {
+            if (!TableGame::table() || _turnedAway) {
+                changeTable();
+            }
+            playOn();
+        }
+        ++_tally[TableGame::server().matchBundle.isJackpot
+                     ? "table: jackpot"
+                     : "table: " + std::to_string(TableGame::server().seatCount()) + " seats"];
+
+        while (TableGame::table() && !TablePlayer::isInBreak() && !_broke) {
+            playOn();
+        }
+        if (TableGame::table()) {
+            restAndAudit();
+            _turnedAway = _dice.oneIn(kMatchesPerStay);
+        }
+        _broke = false;
+        _auditor.checkStoredMoney();
+    }
+
+    Tally tally() const override {
+        Tally all = _auditor.tally();
+        all.insert(_tally.begin(), _tally.end());
+        for (const auto& [gesture, count] : _player.tally()) {
+            all["player: " + gesture] = count;
+        }
+        return all;
+    }
+
+    std::uint64_t digest() const override { return _digest.value(); }
+
+private:
+    void onMessage(MessageID id, const JsonDocument& message) {
+        _digest.add(JsonHelper::convertDocumentToString(message));
+        _auditor.onMessage(id, message);
+        _lastMessageAt = _player.secondsPlayed();
+        _tally["move refused"] += JsonHelper::getBool(message, "action_result", true) ? 0 : 1;
+        switch (id) {
+            case MessageID::CheckJackpotMoney: _turnedAway = true; break;
+            case MessageID::OpenTicketAnswer:
+                _turnedAway |= JsonHelper::getInt(message, "result") != 1;
+                break;
+            case MessageID::ShowGoldBonusPopupAnswer: _broke = true; break;
+            case MessageID::GoldBonusAnswer: ++_tally["free gold"]; [[fallthrough]];
+            case MessageID::HourlyBonusAnswer:
+            case MessageID::LogInBonusAnswer: _auditor.readUserMoney(); break;
+            default: break;
+        }
+    }
+
+    void playOn() {
+        require(_player.secondsPlayed() - _lastMessageAt < kStallSeconds, "the match has stalled");
+        if (TablePlayer::isAsked() && !TablePlayer::openPopup()) {
+            if (_dice.oneIn(4)) {
+                restAndAudit();
+            } else if (_dice.oneIn(300)) {
+                ++_tally["asked to leave mid-match"];
+                engine::input().pressKey(engine::Key::Back);
+            }
+        }
+        _player.act();
+    }
+
+    void restAndAudit() {
+        _player.wait(kRestSeconds);
+        auditScreen();
+        ++_tally["screen audited"];
+    }
+
+    void leaveTable() {
+        for (const double limit = _player.secondsPlayed() + kLeavingSeconds; TableGame::table();) {
+            require(_player.secondsPlayed() < limit, "the user cannot leave");
+            if (!TablePlayer::openPopup()) {
+                _player.press("ButtonCloseState");
+            } else if (!_player.press("ButtonYes") && !_player.press("ButtonQuit")) {
+                _player.act();
+            }
+            _player.wait(0.3);
+        }
+    }
+
+    void changeTable() {
+        leaveTable();
+        if (SceneManager::getInstance()->getCurrentSceneID() == SceneID::Lobby) {
+            _game.waitForScene(SceneID::Lobby);
+        }
+        const int city = 1 + _dice.below(static_cast<int>(CityType::Jackpot));
+        double money = _dice.pick(kBalances);
+        if (CityType{city} == CityType::Jackpot) {
+            money = std::max(money, s_jackpotRequire.requireMoneyMinimum);
+        }
+        const double bet = _dice.pick(amountsFor(s_betRange, 0, city, money));
+        _game.sitDown(CityType{city}, _dice.oneIn(6) ? money / 4 : bet, money,
+                      _dice.pick(SvrShop::getTables()).id);
+        _auditor.readUserMoney();
+        _turnedAway = false;
+        _broke = false;
+    }
+
+    TableGame _game;
+    test::Dice _dice;
+    TablePlayer _player;
+    Auditor _auditor;
+    Digest _digest;
+    Tally _tally{{"table: 2 seats", 0}, {"table: 3 seats", 0}, {"table: 4 seats", 0},
+                 {"table: jackpot", 0}, {"free gold", 0},      {"asked to leave mid-match", 0}};
+    double _lastMessageAt = 0;
+    /// It is time for another table.
+    bool _turnedAway = false;
+    /// Free gold is on offer in place of the break.
+    bool _broke = false;
+};
+
+}  // namespace
+
+void addTableCommand(CLI::App& app) {
+    addMatchCommand(app, "table",
+                    "Whole matches on screen, played by touch; the seed also picks the screen's ratio",
+                    [](unsigned seed) { return std::make_unique<TableSoak>(seed); });
+}
+
+}  // namespace quav::soak

@@ -1,0 +1,137 @@
+// Another bet, running out of money, and leaving.
+
+#include "bridge/AdsManager.h"
+#include "bridge/HostCallbacks.h"
+#include "common/Globals.h"
+#include "engine/ui/Widget.h"
+#include "popups/ContinueToPlayConfirmPopup.h"
+#include "popups/GetMoneyToPlayPopup.h"
+#include "table/TableSceneTest.h"
+
+namespace quav::test {
+namespace {
+
+class BetweenMatchesTest : public TableSceneTest {
+protected:
+    /// In the open popup; returns that bet.
+    double slideToLowestBet() {
+        const engine::Node& slider = *shown("SliderBet");
+        tap(slider.toWorld({1, slider.size().height / 2}));
+        run(0.5);
+        return amountsFor(s_betRange, 0, 1, money()).front();
+    }
+};
+
+TEST_F(BetweenMatchesTest, AnotherBetIsPlayedAtTheSameTable) {
+    sitDown(CityType::TwoSeats, 1'000'000);
+    playInstantWin(1);
+    const GPVorlScene* before = table();
+    press("ButtonChooseBet");
+    const double bet = slideToLowestBet();
+    press("ButtonContinue");
+    EXPECT_EQ(textOf("TextBet"), dollars(bet));
+
+    const double moneyBefore = money();
+    playInstantWin(1);
+    EXPECT_EQ(table(), before);
+    EXPECT_EQ(money(), moneyBefore - 5 * bet);
+
+    // The same bet again needs no new seat.
+    press("ButtonChooseBet");
+    press("ButtonContinue");
+    playUntilNext(PlayerHandCard);
+    EXPECT_EQ(count(FlightNowRequest), 2);
+    EXPECT_EQ(count(StartGameRequest), 3);
+}
+
+TEST_F(BetweenMatchesTest, TheServerCanStillSendTheUserAwayAfterABetChange) {
+    sitDown(CityType::TwoSeats, 1'000'000);
+    playInstantWin(1);
+    press("ButtonChooseBet");
+    slideToLowestBet();
+    press("ButtonContinue");
+    setBalance(0);
+    waitForScene(SceneID::Lobby);
+}
+
+TEST_F(BetweenMatchesTest, LeavingWorksAfterTheNewBetWasRefused) {
+    sitDown(CityType::TwoSeats, 1'000'000);
+    playInstantWin(1);
+    press("ButtonChooseBet");
+    setBalance(slideToLowestBet() - 1);
+    press("ButtonContinue");
+    run(5);
+    EXPECT_EQ(count(StartGameRequest), 1);
+
+    press("ButtonCloseState");
+    waitForScene(SceneID::Lobby);
+}
+
+TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
+    sitDown(CityType::TwoSeats, 1'000'000, 2'000'000);
+    stackInstantWin(1);
+    player.playUntil([] { return shown<GetMoneyToPlayPopup>() != nullptr; });
+    run(0.5);
+    EXPECT_EQ(moneyShown(kUserSlot), "$0");
+    EXPECT_FALSE(shown("LayoutContinue"));
+
+    press("ButtonGetGold");
+    run(2);
+    ASSERT_GE(money(), 1000);
+    EXPECT_EQ(moneyShown(kUserSlot), dollars(money()));
+    pressBack();
+    ASSERT_TRUE(shown<ContinueToPlayConfirmPopup>());
+
+    press("ButtonContinue");
+    playUntilNext(PlayerHandCard);
+    EXPECT_THAT(amountsFor(s_betRange, 0, 1, money()), testing::Contains(server().matchBundle.bet));
+}
+
+TEST_F(BetweenMatchesTest, LeavingBeforeTheDealIsAtOnceAndFree) {
+    sitDown(CityType::FourSeats);
+    playUntilNext(StartGameRequest);
+    pressBack();
+    waitForScene(SceneID::Lobby);
+    EXPECT_EQ(count(PlayerHandCard), 0);
+    EXPECT_FALSE(isSeated());
+}
+
+TEST_F(BetweenMatchesTest, LeavingDuringAMatchWaitsForItsEndAndCanBeTakenBack) {
+    sitDown(CityType::TwoSeats);
+    playUntilNext(DealCardFinishRequest);
+    pressBack();
+    EXPECT_EQ(textOf("TextContent"), text(TextId::LeaveAfterMatch));
+    press("ButtonOk");
+    press("ButtonOpenState");
+    player.playUntilBreak();
+
+    playUntilNext(DealCardFinishRequest);
+    press("ButtonCloseState");
+    player.playUntil([] { return !table(); });
+    EXPECT_EQ(count(EndMatch), 2);
+    EXPECT_EQ(count(QuitInGameRequest), 1);
+    EXPECT_FALSE(isSeated());
+}
+
+TEST_F(BetweenMatchesTest, TheLobbyOpensOnceWhetherOrNotTheExitInterstitialIsReported) {
+    host.setRemote("function_ads_show_exit_game_enable", true);
+    host.answer("call_CanShowInterstitialAds", true);
+    for (const bool reported : {true, false}) {
+        sitDown(CityType::TwoSeats);
+        const int visits = count(UserProfileRequest);
+        pressBack();
+        pressBack();
+        run(0.5);
+        EXPECT_TRUE(table());
+        if (reported) {
+            HostCallbacks::interstitialHide(AdPlacement::kExitInGame, true);
+        }
+        run(reported ? 0.7 : 1.2);
+        EXPECT_FALSE(table());
+        run(6);
+        EXPECT_EQ(count(UserProfileRequest), visits + 1);
+    }
+}
+
+}  // namespace
+}  // namespace quav::test
