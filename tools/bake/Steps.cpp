@@ -11,7 +11,7 @@ struct Step {
 // A step can check names against what the steps before it offer.
 constexpr Step kSteps[] = {
     {"art", planArt},   {"fonts", planFonts},    {"particles", planParticles},
-    {"data", planData}, {"layout", planLayouts},
+    {"data", planData}, {"layout", planLayouts}, {"sound", planSounds},
 };
 
 }  // namespace
