@@ -49,7 +49,8 @@ Recipe readRecipe(const Path& source, const Path& parts) {
     Recipe recipe;
     for (const Command& line : readLines(source)) {
         const bool usesPart = line[0] == "use" && line.size() == 2;
-        for (const Command& step : usesPart ? readLines(parts / (line[1] + ".sox")) : std::vector<Command>{line}) {
+        for (const Command& step :
+             usesPart ? readLines(parts / (line[1] + ".sox")) : std::vector<Command>{line}) {
             addLine(recipe, step);
         }
     }

@@ -56,7 +56,8 @@ std::string master(const Workshop& workshop, double level) {
     runSox(workshop, {"master.wav", "master.raw"});
     const double gainDb = kCommonLoudnessDb + level - loudnessDb(workshop.read("master.raw"));
     const std::string scale = std::to_string(std::pow(10, gainDb / 20));
-    workshop.run({"lame", "--quiet", "--noreplaygain", "--scale", scale, "-V", "3", "master.wav", "master.mp3"});
+    workshop.run(
+        {"lame", "--quiet", "--noreplaygain", "--scale", scale, "-V", "3", "master.wav", "master.mp3"});
     return workshop.read("master.mp3");
 }
 
