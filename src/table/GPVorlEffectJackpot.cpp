@@ -12,7 +12,8 @@
 #include "table/MoneyBoxNode.h"
 #include "table/TableZOrder.h"
 
-// The effects of a jackpot round. They lie in the scene itself, and so outlast `reset`.
+// The effects of a jackpot round. They lie in the scene itself, and so outlast `reset`; what lands
+// on a panel takes the root's scale, which is the panel's too.
 
 namespace quav {
 namespace {
@@ -82,7 +83,7 @@ void GPVorlEffect::showWinConsecutive(int place, int streak) {
         hud->setRoundJackpotUser(GPVorlSlotManager::getInstance()->getSlotInfoByOrderIdx(place));
         hud->speedUpJackpotBackgroundAnimation(true);
     };
-    crown->run(sequence(playSound(SoundEvent::WinConsecutive), eased(Ease::BackOut, scaleTo(kGrowSeconds, 1)),
+    crown->run(sequence(playSound(SoundEvent::WinConsecutive), eased(Ease::BackOut, scaleTo(kGrowSeconds, _root->scale())),
                         delay(kStaySeconds), eased(Ease::CircleOut, moveTo(kFlightSeconds, target)),
                         after(kLandSeconds, land), removeSelf()));
 }
@@ -100,13 +101,14 @@ void GPVorlEffect::showGiveJackpotMoney(int place, double amount) {
     const engine::Vec2 from =
         hud->getPositionTextMoneyOnScreen(GPVorlSlotManager::getInstance()->getSlotIdx(place));
     const engine::Vec2 pot = _scene->toLocal(hud->getPositionJackpotMoneyOnScreen());
+    const float scale = kFeeScale * _root->scale();
     _feeTotal += amount;
 
     auto* box = engine::create<MoneyBoxNode>();
     box->setMinus(false);
     box->setMoney(amount);
-    box->setPosition(_scene->toLocal(box->keptOnScreen(from, kFeeScale)));
-    box->setScale(kFeeScale);
+    box->setPosition(_scene->toLocal(box->keptOnScreen(from, scale)));
+    box->setScale(scale);
     box->setOpacity(kStartOpacity);
     _scene->addChild(box, TableZOrder::JackpotMoney);
     box->run(sequence(
@@ -133,9 +135,9 @@ void GPVorlEffect::showPotGain() {
     auto* box = engine::create<MoneyBoxNode>();
     box->setMoney(-std::exchange(_feeTotal, 0));
     box->setPosition(_scene->toLocal(_scene->getInterfaceLayer()->getPositionJackpotMoneyOnScreen()));
-    box->setScale(kStartScale);
+    box->setScale(kStartScale * _root->scale());
     _scene->addChild(box, TableZOrder::JackpotMoney);
-    box->run(sequence(eased(Ease::BackOut, scaleTo(kFeeAppearSeconds, kFeeScale)), delay(kStaySeconds),
+    box->run(sequence(eased(Ease::BackOut, scaleTo(kFeeAppearSeconds, kFeeScale * _root->scale())), delay(kStaySeconds),
                       scaleTo(kShrinkSeconds, 0), removeSelf()));
 }
 

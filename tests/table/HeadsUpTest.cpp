@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "cards/GPVorlControlCardLayer.h"
+#include "common/Globals.h"
+#include "common/MoneyText.h"
+#include "common/Text.h"
+#include "engine/ui/Widgets.h"
+#include "lobby/LobbySettingBoard.h"
+#include "popups/NotifyPopup.h"
+#include "popups/YesNoConfirmPopup.h"
+#include "server/profile/SvrUserProfile.h"
+#include "support/game/TableGame.h"
+#include "support/game/TablePlayer.h"
+#include "table/GPVorlInterfaceLayer.h"
+#include "table/GPVorlScene.h"
+#include "table/GPVorlUserSlotNode.h"
+#include "table/TutorialView.h"
+
+namespace quav::test {
+namespace {
+
+GPVorlInterfaceLayer& hud() {
+    return *TableGame::table()->getInterfaceLayer();
+}
+
+int backsShown() {
+    const engine::Node* pile = hud().descendantByName("NodeFakeCard");
+    return static_cast<int>(std::ranges::count_if(pile->children(), &engine::Node::isShown));
+}
+
+std::string balanceText() {
+    return GameUtils::MoneyFormat(SvrUserProfile::getMoney(), "$");
+}
+
+void playOneQuickMatch(TableGame& game) {
+    game.sitDown(CityType::TwoSeats);
+    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+    TablePlayer(game).playUntilBreak();
+    game.run(1);
+}
+
+TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
+    const struct {
+        engine::Size frame;
+        float scale;
+        float cutOut;
+    } screens[] = {{{1024, 768}, 0.76f, 0}, {{1440, 960}, 0.88f, 0}, {{1280, 720}, 1, 0}, {{1600, 720}, 1, 45}};
+
+    for (const auto& [frame, scale, cutOut] : screens) {
+        SCOPED_TRACE(frame.width);
+        TableGame game({.frameSize = frame});
+        game.launchToLobby();
+        s_enableSafeArea = cutOut > 0;
+        game.sitDown(CityType::Jackpot);
+        hud().showLayoutContinue(true);
+        game.run(1);
+
+        const engine::Size screen = game.table()->size();
+        const auto expectAt = [](engine::Vec2 point, engine::Vec2 expected) {
+            EXPECT_NEAR(point.x, expected.x, 0.5);
+            EXPECT_NEAR(point.y, expected.y, 0.5);
+        };
+        const float right = screen.width - cutOut;
+        expectAt(game.shown("ButtonCloseState")->worldPosition(), {right - 36 * scale, screen.height - 34 * scale});
+        expectAt(game.shown("ButtonContinue")->worldPosition(), {right - 120 * scale, 126 * scale});
+        expectAt(hud().getSlotNode(kUserSlot)->worldPosition(), {cutOut + 80 * scale, 104 * scale});
+        expectAt(hud().getDealPos()[kLeftPlace], {cutOut + 136 * scale, screen.height / 2 + 78 * scale});
+        expectAt(hud().getPositionJackpotOnScreen(), {cutOut + 120 * scale, screen.height - 51 * scale});
+        EXPECT_NEAR(game.shown("RoomInfoLayout")->worldBox().left(), cutOut + 240 * scale, 0.5);
+    }
+}
+
+TEST(HeadsUp, TheDeckShowsAsManyBacksAsItCounts) {
+    TableGame game;
+    game.sitDown(CityType::FourSeats);
+    TablePlayer player(game);
+    EXPECT_EQ(backsShown(), 52);
+
+    for (const int count : {15, 5, 4}) {
+        player.playUntil([&] { return hud().getNumTakeCard() == count; });
+        EXPECT_EQ(backsShown(), count);
+        EXPECT_EQ(game.textOf("TextNumCardInDraw"), std::to_string(count));
+        EXPECT_EQ(game.shown("TextNumCardInDraw")->tint() == engine::kWhite, count > 4);
+    }
+    hud().setNumTakeCard(0, true, true);
+    EXPECT_EQ(backsShown(), 0);
+
+    player.playUntilBreak();
+    game.run(1);
+    game.press("ButtonContinue");
+    EXPECT_EQ(backsShown(), 52);
+}
+
+TEST(HeadsUp, NoScoreBoxCoversACard) {
+    for (const engine::Size frame : {engine::Size{1280, 720}, {1024, 768}}) {
+        TableGame game({.frameSize = frame});
+        game.sitDown(CityType::FourSeats);
+        TablePlayer player(game);
+        // Only a seat that showed a meld has points, so it takes some matches to see every box.
+        std::array<bool, kPlaceCount> seen{};
+        for (int match = 0; match < 20 && std::ranges::count(seen, false) > 0; ++match) {
+            player.playUntil(std::not_fn(TablePlayer::isInBreak));
+            player.playUntilBreak();
+            for (int slot = 0; slot < kPlaceCount; ++slot) {
+                const ScoreBoxNode* box = hud().getSlotNode(slot)->getScoreBoxNode();
+                if (!box->isShown()) {
+                    continue;
+                }
+                seen[slot] = true;
+                const engine::Rect number = box->descendantByName("Positive")->worldBox();
+                for (int place = 0; place < kPlaceCount; ++place) {
+                    for (const VorlCard* card : game.cardLayer().cardsAt(place).endCards) {
+                        const engine::Rect face{-kCardSize.center(), kCardSize};
+                        EXPECT_FALSE(number.intersects(card->transformToWorld().apply(face))) << slot;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(std::ranges::count(seen, false), 0);
+    }
+}
+
+TEST(HeadsUp, AWishToLeaveCanBeTakenBack) {
+    TableGame game;
+    game.sitDown(CityType::TwoSeats);
+    TablePlayer player(game);
+    player.playUntil(TablePlayer::isAsked);
+
+    game.press("ButtonCloseState");
+    EXPECT_TRUE(game.shown<NotifyPopup>());
+    EXPECT_FALSE(game.shown("ButtonCloseState"));
+    game.pressKey(engine::Key::Back);
+    game.run(1);
+    game.press("ButtonOpenState");
+
+    player.playUntilBreak();
+    game.press("ButtonCloseState");
+    game.waitForScene(SceneID::Lobby);
+}
+
+TEST(HeadsUp, AsksBeforeAShareOfThePotIsGivenUp) {
+    TableGame game;
+    game.sitDown(CityType::Jackpot);
+    TablePlayer(game).playUntil(TablePlayer::isAsked);
+
+    game.press("ButtonCloseState");
+    game.press("ButtonNo");
+    EXPECT_FALSE(hud().getQuitState());
+    EXPECT_FALSE(TablePlayer::openPopup());
+
+    game.press("ButtonCloseState");
+    game.press("ButtonYes");
+    EXPECT_TRUE(hud().getQuitState());
+    EXPECT_FALSE(game.shown<YesNoConfirmPopup>());
+}
+
+TEST(HeadsUp, ItsButtonsOpenTheirWindows) {
+    TableGame game;
+    game.sitDown(CityType::Jackpot);
+    TablePlayer(game).playUntil(TablePlayer::isAsked);
+    hud().setBonusRate(2);
+    game.run(1);
+    const auto goBack = [&] {
+        game.pressKey(engine::Key::Back);
+        game.run(1);
+    };
+
+    game.press("ButtonSettings");
+    EXPECT_TRUE(game.shown<LobbySettingBoard>());
+    goBack();
+    game.press("ButtonTutorial");
+    EXPECT_TRUE(game.shown<TutorialView>());
+    goBack();
+    game.press("LayoutJackpot");
+    EXPECT_TRUE(game.shown<NotifyPopup>());
+    goBack();
+    game.press("LayoutBonus");
+    EXPECT_NE(game.textOf("TextContent").find("nhân đôi"), std::string::npos);
+    goBack();
+
+    // A new bonus catches the ribbon on its way out.
+    hud().setBonusRate(1);
+    game.run(0.2);
+    hud().setBonusRate(3);
+    game.run(1);
+    EXPECT_EQ(game.textOf("TextBonus"), " x3");
+    hud().setBonusRate(1);
+    game.run(1);
+    EXPECT_FALSE(game.shown("LayoutBonus"));
+}
+
+TEST(HeadsUp, TheHourlyBonusIsPaidInTheBreak) {
+    TableGame game;
+    playOneQuickMatch(game);
+    const std::string before = game.moneyShown(kUserSlot);
+    game.press("ButtonHourlyBonus");
+    EXPECT_FALSE(TablePlayer::openPopup());
+
+    game.clock.advance(2 * 3600);
+    game.run(2);
+    game.press("ButtonHourlyBonus");
+    EXPECT_EQ(game.moneyShown(kUserSlot), before);
+    game.press("ButtonGetReward");
+    game.run(4);
+    EXPECT_NE(game.moneyShown(kUserSlot), before);
+    EXPECT_EQ(game.moneyShown(kUserSlot), balanceText());
+    EXPECT_TRUE(game.shown("BMLabelCountDown"));
+}
+
+TEST(HeadsUp, AVideoPaysWhatItsButtonSays) {
+    TableGame game;
+    game.host.playVideosAtOnce();
+    playOneQuickMatch(game);
+    EXPECT_TRUE(game.shown("ButtonVideoBonusReward"));
+    hud().updateLayoutRewards(JsonHelper::parseStringToJson(R"({"result": false})"));
+
+    const double before = SvrUserProfile::getMoney();
+    const std::string promised = game.textOf("TextBMFreeGold");
+    game.press("ButtonFreeGold");
+    game.run(4);
+    EXPECT_EQ(GameUtils::MoneyFormat(SvrUserProfile::getMoney() - before, "+"), promised);
+    EXPECT_EQ(game.moneyShown(kUserSlot), balanceText());
+}
+
+}  // namespace
+}  // namespace quav::test
