@@ -200,7 +200,7 @@ TEST(HeadsUp, TheHourlyBonusIsPaidInTheBreak) {
     game.run(2);
     game.press("ButtonHourlyBonus");
     EXPECT_EQ(game.moneyShown(kUserSlot), before);
-    game.press("ButtonGetReward");
+    game.press("ButtonGetGold");
     game.run(4);
     EXPECT_NE(game.moneyShown(kUserSlot), before);
     EXPECT_EQ(game.moneyShown(kUserSlot), balanceText());
