@@ -8,6 +8,7 @@
 #include "table/JackpotPanel.h"
 #include "table/TableZOrder.h"
 #include "ui/base/FitToScreen.h"
+#include "ui/widgets/Ambience.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/HourlyBonusButton.h"
@@ -51,6 +52,7 @@ void GPVorlInterfaceLayer::initLayout(engine::Size size, float scale) {
     initRoomInfo();
     initRewards();
     initSeats();
+    playAmbience(_content->child("Lantern"));
     checkAndEnableEventDecorLayer();
 }
 

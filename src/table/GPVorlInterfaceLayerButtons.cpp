@@ -2,7 +2,6 @@
 
 #include "bridge/Firebase.h"
 #include "common/GameTexts.h"
-#include "common/MoneyText.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/UserData.h"
@@ -16,6 +15,7 @@
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/Marker.h"
+#include "ui/widgets/MoneyLabel.h"
 
 // The heads-up layer's buttons, its room plate and its bonus ribbon.
 
@@ -122,7 +122,7 @@ void GPVorlInterfaceLayer::setRoomInfo(CityType, int table, double bet, float bo
 }
 
 void GPVorlInterfaceLayer::setBetMoney(long long bet) {
-    _root->find<engine::Text>("TextBet")->setText(GameUtils::MoneyFormat(static_cast<double>(bet), "$"));
+    showDollars(_root->find<engine::Text>("TextBet"), static_cast<double>(bet));
 }
 
 engine::Vec2 GPVorlInterfaceLayer::getPositionTextBonus() const {

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "common/MoneyText.h"
 #include "common/Numbers.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/base/Avatar.h"
+#include "ui/widgets/MoneyLabel.h"
 
 namespace quav {
 namespace {
@@ -128,7 +128,7 @@ void GPVorlUserSlotNode::setMoney(double target, bool) {
             if (ticks == kMoneyTicks) {
                 settleMoney(target);
             } else {
-                showMoney(_moneyShown + (target - _moneyShown) * ticks++ / kMoneyTicks);
+                showDollars(_moneyLabel, _moneyShown + (target - _moneyShown) * ticks++ / kMoneyTicks);
             }
         });
     }
@@ -139,13 +139,9 @@ void GPVorlUserSlotNode::setMoney(double target, bool) {
                               scaleTo(kMoneyBounceSeconds, _moneyScale)));
 }
 
-void GPVorlUserSlotNode::showMoney(double money) {
-    _moneyLabel->setText(GameUtils::MoneyFormat(money, "$"));
-}
-
 void GPVorlUserSlotNode::settleMoney(double money) {
     _moneyShown = money;
-    showMoney(money);
+    showDollars(_moneyLabel, money);
     unschedule(kMoneyTimer);
 }
 

@@ -68,7 +68,6 @@ private:
         float perMille() const;
     };
 
-    void showMoney(double money);
     void settleMoney(double money);
     void showLevel();
     void settleLevel(const Progress& progress);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "common/Globals.h"
-#include "common/MoneyText.h"
 #include "common/MyActionsManager.h"
 #include "common/SoundManager.h"
 #include "common/Text.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "table/VorlSlotInfo.h"
 #include "ui/base/Avatar.h"
+#include "ui/widgets/MoneyLabel.h"
 
 namespace quav {
 namespace {
@@ -107,16 +107,15 @@ void JackpotPanel::setPot(double from, double pot) {
     constexpr double kSteps = 1000;
 
     auto* label = _panel->find<engine::Text>("TextJackpotMoney");
-    const auto showPot = [label](double amount) { label->setText(GameUtils::MoneyFormat(amount, "$")); };
     label->stopActions(kCountUpTag);
     if (pot == 0) {
-        showPot(0);
+        showDollars(label, 0);
         return;
     }
     goHome();
-    showPot(from);
+    showDollars(label, from);
     const auto count = [=](engine::Node&, float progress) {
-        showPot(std::lerp(from, pot, std::floor(progress * kSteps) / kSteps));
+        showDollars(label, std::lerp(from, pot, std::floor(progress * kSteps) / kSteps));
     };
     label->run(sequence(delay(kWaitSeconds), tween(kCountSeconds, count)), kCountUpTag);
 }

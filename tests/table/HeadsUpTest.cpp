@@ -70,6 +70,20 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
     }
 }
 
+TEST(HeadsUp, TheLargestAmountsAreShortenedRatherThanCutOff) {
+    TableGame game;
+    game.sitDown(CityType::Jackpot);
+    hud().showJackpotRound(true);
+    hud().setBetMoney(10'000'000'000);
+    hud().setRoundJackpot(120'500'000'000, 6);
+    game.run(1.3);
+    EXPECT_EQ(game.textOf("TextBet"), "$10B");
+    EXPECT_EQ(game.textOf("TextJackpotMoney"), "$120,5B");
+
+    hud().setBetMoney(5'000'000);
+    EXPECT_EQ(game.textOf("TextBet"), "$5.000.000");
+}
+
 TEST(HeadsUp, TheDeckShowsAsManyBacksAsItCounts) {
     TableGame game;
     game.sitDown(CityType::FourSeats);
