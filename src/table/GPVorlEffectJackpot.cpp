@@ -83,9 +83,10 @@ void GPVorlEffect::showWinConsecutive(int place, int streak) {
         hud->setRoundJackpotUser(GPVorlSlotManager::getInstance()->getSlotInfoByOrderIdx(place));
         hud->speedUpJackpotBackgroundAnimation(true);
     };
-    crown->run(sequence(playSound(SoundEvent::WinConsecutive), eased(Ease::BackOut, scaleTo(kGrowSeconds, _root->scale())),
-                        delay(kStaySeconds), eased(Ease::CircleOut, moveTo(kFlightSeconds, target)),
-                        after(kLandSeconds, land), removeSelf()));
+    crown->run(sequence(playSound(SoundEvent::WinConsecutive),
+                        eased(Ease::BackOut, scaleTo(kGrowSeconds, _root->scale())), delay(kStaySeconds),
+                        eased(Ease::CircleOut, moveTo(kFlightSeconds, target)), after(kLandSeconds, land),
+                        removeSelf()));
 }
 
 void GPVorlEffect::showGiveJackpotMoney(int place, double amount) {
@@ -137,8 +138,8 @@ void GPVorlEffect::showPotGain() {
     box->setPosition(_scene->toLocal(_scene->getInterfaceLayer()->getPositionJackpotMoneyOnScreen()));
     box->setScale(kStartScale * _root->scale());
     _scene->addChild(box, TableZOrder::JackpotMoney);
-    box->run(sequence(eased(Ease::BackOut, scaleTo(kFeeAppearSeconds, kFeeScale * _root->scale())), delay(kStaySeconds),
-                      scaleTo(kShrinkSeconds, 0), removeSelf()));
+    box->run(sequence(eased(Ease::BackOut, scaleTo(kFeeAppearSeconds, kFeeScale * _root->scale())),
+                      delay(kStaySeconds), scaleTo(kShrinkSeconds, 0), removeSelf()));
 }
 
 }  // namespace quav

@@ -90,8 +90,9 @@ TEST_F(EffectsTest, TheLastOfThreeGetsTheLastPlaceMark) {
         VorlResultType result;
         int rank;
         std::string mark;
-    } cases[] = {{Normal, 1, "1st"}, {Normal, 2, "2nd"}, {Normal, 3, "4th"}, {Mom, 3, "mom"},     {U, 1, "u"},
-                 {UKhan, 1, "ukhan"}, {UTron, 1, "utron"}, {Den, 2, "den"},   {LoseToU, 2, "4th"}, {Covered, 2, "4th"}};
+    } cases[] = {{Normal, 1, "1st"},  {Normal, 2, "2nd"},  {Normal, 3, "4th"},  {Mom, 3, "mom"},
+                 {U, 1, "u"},         {UKhan, 1, "ukhan"}, {UTron, 1, "utron"}, {Den, 2, "den"},
+                 {LoseToU, 2, "4th"}, {Covered, 2, "4th"}};
     for (const auto& [result, rank, mark] : cases) {
         EXPECT_EQ(effects().getRankEffectSpriteFrame(result, rank),
                   engine::spriteFrames().picture("ui/ImageGPVorl/vq_" + mark + "_V.png"))

@@ -44,7 +44,8 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
         engine::Size frame;
         float scale;
         float cutOut;
-    } screens[] = {{{1024, 768}, 0.76f, 0}, {{1440, 960}, 0.88f, 0}, {{1280, 720}, 1, 0}, {{1600, 720}, 1, 45}};
+    } screens[] = {
+        {{1024, 768}, 0.76f, 0}, {{1440, 960}, 0.88f, 0}, {{1280, 720}, 1, 0}, {{1600, 720}, 1, 45}};
 
     for (const auto& [frame, scale, cutOut] : screens) {
         SCOPED_TRACE(frame.width);
@@ -61,7 +62,8 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
             EXPECT_NEAR(point.y, expected.y, 0.5);
         };
         const float right = screen.width - cutOut;
-        expectAt(game.shown("ButtonCloseState")->worldPosition(), {right - 36 * scale, screen.height - 34 * scale});
+        expectAt(game.shown("ButtonCloseState")->worldPosition(),
+                 {right - 36 * scale, screen.height - 34 * scale});
         expectAt(game.shown("ButtonContinue")->worldPosition(), {right - 120 * scale, 126 * scale});
         expectAt(hud().getSlotNode(kUserSlot)->worldPosition(), {cutOut + 80 * scale, 104 * scale});
         expectAt(hud().getDealPos()[kLeftPlace], {cutOut + 136 * scale, screen.height / 2 + 78 * scale});
