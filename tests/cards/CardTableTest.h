@@ -13,7 +13,7 @@ namespace quav::test {
 
 class CardTableTest : public ::testing::Test, public StagedMatch {
 protected:
-    /// The card view's own data, so that a card which shows the wrong picture is caught too.
+    /// The pictures as the player sees them: "?" for a back, and "*" after a taken card.
     static std::string seen(const CardRow& row) {
         std::string result;
         for (const VorlCard* card : row) {

@@ -15,10 +15,9 @@ class TableRows : public CardTableTest {
 protected:
     TableRows() {
         play({.seats = {{"8h 9h 10h Jh 2c 2d 2h 4d Kc Ks", "As"},
-                        {"3s 4s 5s 6s 8s 9s 10s Js Qs", "Ac"},
-                        {"3c 4c 5c 6c 8c 9c 10c Jc Qc", "Ad"},
-                        {"3d 5d 6d 7d 9d 10d Jd Qd Qh", "7h"}},
-              .pile = "Kd"});
+                        {"3s 4s 5s 6s 8s 9s Js Qs Kh", "Ac"},
+                        {"3c 4c 5c 6c 8c 9c Jc Qc 3h", "Ad"},
+                        {"3d 5d 6d 7d 9d 10d Jd Qd Qh", "7h"}}});
         waitFor("ButtonDanh");
     }
 
@@ -79,12 +78,12 @@ TEST_F(TableRows, TheEndOpensEveryHandAndScoresThoseThatShowedAMeld) {
         return data;
     };
     layer().matchEnd(result(kRightPlace, VorlResultType::Normal, "5d Qh 3d 7d 6d"),
-                     {result(kLeftPlace, VorlResultType::Normal, "Qs 8s 9s Js 10s"),
-                      result(kTopPlace, VorlResultType::Mom, "3c 4c 5c 6c 8c 9c 10c Jc Qc")});
+                     {result(kLeftPlace, VorlResultType::Normal, "Qs 8s 9s Kh Js"),
+                      result(kTopPlace, VorlResultType::Mom, "3c 4c 5c 6c 8c 9c Jc Qc 3h")});
     run(1);
 
     EXPECT_EQ(row(kRightPlace), "Qd Jd 10d 9d Qh 7d 6d 5d 3d");
-    EXPECT_EQ(row(kLeftPlace), "6s 5s 4s 3s 8s 9s 10s Js Qs");
+    EXPECT_EQ(row(kLeftPlace), "6s 5s 4s 3s 8s 9s Js Qs Kh");
     for (const int place : {kRightPlace, kTopPlace, kLeftPlace}) {
         SCOPED_TRACE(place);
         const SeatCards& seat = layer().cardsAt(place);
