@@ -24,17 +24,17 @@ protected:
         return result;
     }
 
-    std::string row(int place) const { return seen(layer().cardsAt(place).hand); }
+    std::string row(int place) const { return seen(cardLayer().cardsAt(place).hand); }
     std::string hand() const { return row(kUserPlace); }
-    std::string discards(int place) const { return seen(layer().cardsAt(place).discards); }
-    std::string selection() const { return seen(selectedCards(layer().getListHandCardsMainUser())); }
+    std::string discards(int place) const { return seen(cardLayer().cardsAt(place).discards); }
+    std::string selection() const { return seen(selectedCards(cardLayer().getListHandCardsMainUser())); }
     static std::string notice() { return shown("LayoutNotify") ? textOf("TextNotify") : ""; }
 
     /// Every card of the hand lies in its slot, raised if it is selected.
     void expectHandAtRest() const {
-        const CardRow& cards = layer().getListHandCardsMainUser();
+        const CardRow& cards = cardLayer().getListHandCardsMainUser();
         const CardSlots slots =
-            layer().listPositionCardsOnHandAccordingNumberCards_Straight(static_cast<int>(cards.size()), false);
+            cardLayer().listPositionCardsOnHandAccordingNumberCards_Straight(static_cast<int>(cards.size()), false);
         for (std::size_t i = 0; i < cards.size(); ++i) {
             SCOPED_TRACE(seen({cards[i]}));
             EXPECT_FALSE(cards[i]->isDragging());
@@ -55,12 +55,6 @@ protected:
                 EXPECT_NEAR(cards[i + 1]->position().x - cards[i]->position().x, 25, 0.01);
             }
         }
-    }
-
-    void throwCard(const std::string& name) {
-        waitFor("ButtonDanh");
-        tapCards(name);
-        press("ButtonDanh");
     }
 };
 

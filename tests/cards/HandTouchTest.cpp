@@ -33,7 +33,7 @@ protected:
 TEST_F(HandTouch, TheDealtHandIsInMeldOrderAndScored) {
     EXPECT_EQ(hand(), kArranged);
     EXPECT_EQ(row(kTopPlace), "? ? ? ? ? ? ? ? ?");
-    ScoreBoxNode* score = scene().getInterfaceLayer()->getSlotNode(kUserSlot)->getScoreBoxNode();
+    ScoreBoxNode* score = table()->getInterfaceLayer()->getSlotNode(kUserSlot)->getScoreBoxNode();
     EXPECT_EQ(engine::findNode<engine::Text>(score, "Label")->text(), "50");
     expectHandAtRest();
 }
@@ -115,7 +115,7 @@ TEST_F(HandTouch, ACardTappedWhileItSlidesEndsRaisedInItsSlot) {
 
 TEST_F(HandTouch, ACardDroppedByADrawFliesToItsNewSlot) {
     pull("4h", {0, 300});
-    layer().drawCard(kUserPlace, card("10h"));
+    cardLayer().drawCard(kUserPlace, card("10h"));
     input().touchUp({});
     tap(pointOn("Kd"));  // Refused while the card flies in.
     run(1);

@@ -29,22 +29,22 @@ protected:
 };
 
 TEST_F(TableRows, AnotherSeatsOpenCardsStayTogetherAndReadable) {
-    layer().takeCard(kTopPlace, kRightPlace, card("7h"), kUserPlace);
+    cardLayer().takeCard(kTopPlace, kRightPlace, card("7h"), kUserPlace);
     run(1.5);
     EXPECT_EQ(row(kTopPlace), "7h* ? ? ? ? ? ? ? ? ?");
     EXPECT_EQ(discards(kRightPlace), "As");
-    expectReadable(layer().cardsAt(kTopPlace).hand);
+    expectReadable(cardLayer().cardsAt(kTopPlace).hand);
 
     // It lays off before the cards it has shown have turned up.
-    layer().showCardsQorn(kTopPlace, melds("5c 4c 3c | 7h 7c 7s"));
+    cardLayer().showCardsQorn(kTopPlace, melds("5c 4c 3c | 7h 7c 7s"));
     run(0.3);
-    layer().giveCards({{cards("7d"), slotAt(kTopPlace), 1}}, kTopPlace);
+    cardLayer().giveCards({{cards("7d"), slotAt(kTopPlace), 1}}, kTopPlace);
     run(1);
     EXPECT_EQ(row(kTopPlace), "5c 4c 3c 7h* 7d 7c 7s ? ? ?");
-    expectReadable(layer().cardsAt(kTopPlace).hand);
+    expectReadable(cardLayer().cardsAt(kTopPlace).hand);
 
     // A later show names the earlier melds again.
-    layer().showCardsQorn(kTopPlace, melds("3c 4c 5c | 7h 7c 7s 7d | Jc 10c 9c"));
+    cardLayer().showCardsQorn(kTopPlace, melds("3c 4c 5c | 7h 7c 7s 7d | Jc 10c 9c"));
     run(1);
     EXPECT_EQ(row(kTopPlace), "5c 4c 3c 7h* 7d 7c 7s Jc 10c 9c");
 }
@@ -52,23 +52,23 @@ TEST_F(TableRows, AnotherSeatsOpenCardsStayTogetherAndReadable) {
 TEST_F(TableRows, ARowOfThirteenIsReadableAtEveryPlaceAndClearsAway) {
     for (const int place : {kRightPlace, kTopPlace, kLeftPlace}) {
         SCOPED_TRACE(place);
-        layer().showCardsQorn(place, melds("As 2s 3s 4s 5s 6s 7s 8s 9s"));
-        layer().giveCards({{cards("Qs 10s Ks Js"), slotAt(place), 0}}, kUserPlace);
+        cardLayer().showCardsQorn(place, melds("As 2s 3s 4s 5s 6s 7s 8s 9s"));
+        cardLayer().giveCards({{cards("Qs 10s Ks Js"), slotAt(place), 0}}, kUserPlace);
         run(1);
         EXPECT_EQ(row(place), "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks");
-        expectReadable(layer().cardsAt(place).hand);
+        expectReadable(cardLayer().cardsAt(place).hand);
     }
 
     // Those cards lie in two rows each, and one more is on its way into the hand.
-    layer().takeCard(kUserPlace, kLeftPlace, card("Ac"), kTopPlace);
-    layer().reset();
+    cardLayer().takeCard(kUserPlace, kLeftPlace, card("Ac"), kTopPlace);
+    cardLayer().reset();
     run(3);
     EXPECT_EQ(cardsOnStage(), 0u);
 }
 
 TEST_F(TableRows, TheEndOpensEveryHandAndScoresThoseThatShowedAMeld) {
-    layer().showCardsQorn(kLeftPlace, melds("6s 5s 4s 3s"));
-    layer().showCardsQorn(kRightPlace, melds("Qd Jd 10d 9d"));
+    cardLayer().showCardsQorn(kLeftPlace, melds("6s 5s 4s 3s"));
+    cardLayer().showCardsQorn(kRightPlace, melds("Qd Jd 10d 9d"));
     run(1);
     const auto result = [](int place, VorlResultType type, const char* rest) {
         PlayerResultData data;
@@ -77,7 +77,7 @@ TEST_F(TableRows, TheEndOpensEveryHandAndScoresThoseThatShowedAMeld) {
         data.hand_cards = cards(rest);
         return data;
     };
-    layer().matchEnd(result(kRightPlace, VorlResultType::Normal, "5d Qh 3d 7d 6d"),
+    cardLayer().matchEnd(result(kRightPlace, VorlResultType::Normal, "5d Qh 3d 7d 6d"),
                      {result(kLeftPlace, VorlResultType::Normal, "Qs 8s 9s Kh Js"),
                       result(kTopPlace, VorlResultType::Mom, "3c 4c 5c 6c 8c 9c Jc Qc 3h")});
     run(1);
@@ -86,12 +86,12 @@ TEST_F(TableRows, TheEndOpensEveryHandAndScoresThoseThatShowedAMeld) {
     EXPECT_EQ(row(kLeftPlace), "6s 5s 4s 3s 8s 9s Js Qs Kh");
     for (const int place : {kRightPlace, kTopPlace, kLeftPlace}) {
         SCOPED_TRACE(place);
-        const SeatCards& seat = layer().cardsAt(place);
+        const SeatCards& seat = cardLayer().cardsAt(place);
         const bool scored = place != kTopPlace;
         expectReadable(seat.hand);
         EXPECT_EQ(std::ranges::count_if(seat.hand, &VorlCard::isDarkened), scored ? 4 : 9);
 
-        ScoreBoxNode* box = scene().getInterfaceLayer()->getSlotNode(slotAt(place))->getScoreBoxNode();
+        ScoreBoxNode* box = table()->getInterfaceLayer()->getSlotNode(slotAt(place))->getScoreBoxNode();
         EXPECT_EQ(box->isShown(), scored);
         if (scored) {
             const float beyondRow = box->worldPosition().x - seat.hand.back()->worldPosition().x;
@@ -110,14 +110,14 @@ TEST_F(InstantWin, TheWinnersMeldsAreLaidDownAndAllElseIsDarkened) {
     press("ButtonTake");
     run(4);
 
-    const SeatCards& user = layer().cardsAt(kUserPlace);
+    const SeatCards& user = cardLayer().cardsAt(kUserPlace);
     EXPECT_EQ(user.meldValues(), server().handCards[kUserSlot].shownMelds);
     EXPECT_EQ(text(partTaken(user.meldCards()).taken), "7h");
     EXPECT_TRUE(std::ranges::none_of(user.meldCards(), &VorlCard::isDarkened));
     EXPECT_EQ(seen(user.endCards), "Kd");
     EXPECT_EQ(hand(), "");
     EXPECT_EQ(row(kTopPlace), "Ks Jh Jd 8d 8c 5c 5s 3c 2s");
-    EXPECT_TRUE(std::ranges::all_of(layer().cardsAt(kTopPlace).hand, &VorlCard::isDarkened));
+    EXPECT_TRUE(std::ranges::all_of(cardLayer().cardsAt(kTopPlace).hand, &VorlCard::isDarkened));
 }
 
 TEST(Deal, CardsLeaveInTurnFromTheFirstSeatAndItFinishesOnce) {

@@ -62,8 +62,8 @@ TEST_F(UserSteps, ATakenCardIsMarkedAndItsMeldCannotBeBroken) {
 TEST_F(UserSteps, TheDiscardThatMovesAfterATakeIsTheServersHoweverFastTheUserThrows) {
     play(kTakeOffered);
     waitFor("ButtonTake");
-    const VorlCard* moved = layer().cardsAt(kUserPlace).discards.back();
-    const engine::Vec2 takenFrom = layer().cardsAt(kTopPlace).discards.back()->position();
+    const VorlCard* moved = cardLayer().cardsAt(kUserPlace).discards.back();
+    const engine::Vec2 takenFrom = cardLayer().cardsAt(kTopPlace).discards.back()->position();
     press("ButtonTake");
     runUntil([] { return shown("ButtonDanh"); });
     tap(pointOn("Kc"));
@@ -81,7 +81,7 @@ TEST_F(UserSteps, CardsSelectedBeforeTheThrowStepAreTooMany) {
     play({.seats = {{"5h 6h As 3c 9d 10c Js Qd Kc"}, {"2s 2c 5s 5c 8c 8d Jh Jd Ks Kh"}}, .firstSlot = 1});
     waitFor("ButtonBocBai");
     tapCards("As 3c");
-    layer().hintDanhBai(true);
+    cardLayer().hintDanhBai(true);
     press("ButtonDanh");
     EXPECT_EQ(notice(), quav::text(TextId::ThrowOnlyOne));
     EXPECT_EQ(discards(kUserPlace), "");
@@ -96,7 +96,7 @@ TEST_F(LastTurn, AWrongShowIsRefusedAndTheSuggestionComesBack) {
     EXPECT_EQ(selection(), "2h 2d 2c");
 
     showSuggestion();
-    const SeatCards& user = layer().cardsAt(kUserPlace);
+    const SeatCards& user = cardLayer().cardsAt(kUserPlace);
     EXPECT_EQ(user.meldValues(), server().handCards[kUserSlot].shownMelds);
     EXPECT_EQ(hand(), "4d 8h 9h Jd Qs Kc");
     expectReadable(user.meldCards());
@@ -114,9 +114,9 @@ TEST_F(LastTurn, ShowingNothingIsAskedAbout) {
     press("ButtonXep");
     press("ButtonHa");
     press("ButtonYes");
-    ASSERT_TRUE(runUntil([this] { return layer().actionMode() == ActionMode::Locked; }));
-    EXPECT_EQ(seen(layer().cardsAt(kUserPlace).endCards), "2c 2d 2h 4d 8h 9h Jd Qs Kc");
-    EXPECT_TRUE(std::ranges::all_of(layer().cardsAt(kUserPlace).endCards, &VorlCard::isDarkened));
+    ASSERT_TRUE(runUntil([] { return cardLayer().actionMode() == ActionMode::Locked; }));
+    EXPECT_EQ(seen(cardLayer().cardsAt(kUserPlace).endCards), "2c 2d 2h 4d 8h 9h Jd Qs Kc");
+    EXPECT_TRUE(std::ranges::all_of(cardLayer().cardsAt(kUserPlace).endCards, &VorlCard::isDarkened));
 }
 
 TEST_F(LastTurn, LaidOffCardsJoinTheOtherSeatsMeldsInOrder) {
@@ -138,7 +138,7 @@ TEST_F(LastTurn, LaidOffCardsJoinTheOtherSeatsMeldsInOrder) {
     EXPECT_EQ(row(kTopPlace), "9h 8h 7h 6h 5h Qh Qd Qc Qs ? ? ?");
     EXPECT_EQ(hand(), "4d Jd Kc");
     EXPECT_FALSE(shown("LayoutHint"));
-    expectReadable(layer().cardsAt(kTopPlace).hand);
+    expectReadable(cardLayer().cardsAt(kTopPlace).hand);
 }
 
 TEST_F(LastTurn, LayingOffNothingIsAskedAbout) {
@@ -152,8 +152,8 @@ TEST_F(LastTurn, LayingOffNothingIsAskedAbout) {
     press("ButtonXep");
     press("ButtonGuiBai");
     press("ButtonYes");
-    ASSERT_TRUE(runUntil([this] { return layer().actionMode() == ActionMode::Locked; }));
-    EXPECT_EQ(seen(layer().cardsAt(kUserPlace).endCards), "4d 8h 9h Jd Qs Kc");
+    ASSERT_TRUE(runUntil([] { return cardLayer().actionMode() == ActionMode::Locked; }));
+    EXPECT_EQ(seen(cardLayer().cardsAt(kUserPlace).endCards), "4d 8h 9h Jd Qs Kc");
 }
 
 }  // namespace

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cards/VorlCardStore.h"
-#include "channel/MessageSender.h"
-#include "common/UserData.h"
-#include "engine/scene/Stage.h"
-#include "server/match/VorlGameMatchManager.h"
-#include "table/GPVorlScene.h"
+#include "server/match/MatchState.h"
 #include "table/GPVorlSlotManager.h"
 
 namespace quav::test {
 namespace {
 
-constexpr double kMoney = 250'000;
-constexpr double kBet = 1000;
 constexpr double kRestSeconds = 0.25;
 
 void append(CardList& list, const CardList& more) {
@@ -35,36 +28,15 @@ CardList allCardsOf(const HandCard& seat) {
 
 }  // namespace
 
-GPVorlControlCardLayer& StagedMatch::layer() const {
-    return *_scene->getControlLayer();
-}
-
-MatchState& StagedMatch::server() {
-    return VorlGameMatchManager::getInstance()->state();
-}
-
 void StagedMatch::play(const Position& position) {
-    sitDown(static_cast<int>(position.seats.size()));
+    constexpr CityType kCities[] = {CityType::TwoSeats, CityType::ThreeSeats, CityType::FourSeats};
+    sitDown(kCities[position.seats.size() - 2]);
     // The server waits while the deal is shown, and the screen has no cards until then.
     runUntil([] { return server().matchPhase == MatchPhase::Dealt; });
     stackServer(position);
-    runUntil([this] { return !layer().getListHandCardsMainUser().empty(); });
+    runUntil([] { return !cardLayer().getListHandCardsMainUser().empty(); });
     stackScreen();
-    runUntil([this] { return layer().acceptsHandTouches(); });
-}
-
-void StagedMatch::sitDown(int seatCount) {
-    startOnEmptyScene();
-    VorlCardStore::getInstance()->loadCardDefine("card_define.json");
-    setBalance(kMoney);
-    UserData::getInstance()->setMoney(kMoney);
-
-    const auto city = static_cast<CityType>(seatCount - 1);
-    MessageSender::requestFlightNow(static_cast<int>(city), 1, kBet);
-    step();
-    engine::stage().showScene(GPVorlScene::createScene(city, 1, kBet, 1, 0, false));
-    step();
-    _scene = shown<GPVorlScene>();
+    runUntil([] { return cardLayer().acceptsHandTouches(); });
 }
 
 void StagedMatch::stackServer(const Position& position) {
@@ -100,30 +72,30 @@ void StagedMatch::stackScreen() {
     for (const HandCard& seat : server().handCards) {
         hands[placeOf(seat)] = allCardsOf(seat);
     }
-    layer().reset();
-    layer().initListHandCardsAllUser(hands);
-    layer().showOrHideButtonXep(true);
+    cardLayer().reset();
+    cardLayer().initListHandCardsAllUser(hands);
+    cardLayer().showOrHideButtonXep(true);
     for (const int slot : server().playOrder) {
         const HandCard& seat = server().handCards[slot];
         for (const CardValue value : seat.thrownCards) {
-            layer().throwCard(placeOf(seat), value);
+            cardLayer().throwCard(placeOf(seat), value);
         }
         if (seat.hasShown()) {
-            layer().showCardsQorn(placeOf(seat), seat.shownMelds);
+            cardLayer().showCardsQorn(placeOf(seat), seat.shownMelds);
         }
     }
-    layer().calculateScoreCardOnHand();
+    cardLayer().calculateScoreCardOnHand();
 }
 
-VorlCard& StagedMatch::handCard(const std::string& name) const {
-    VorlCard* found = findCard(layer().getListHandCardsMainUser(), card(name));
+VorlCard& StagedMatch::handCard(const std::string& name) {
+    VorlCard* found = findCard(cardLayer().getListHandCardsMainUser(), card(name));
     if (!found) {
         throw std::runtime_error("the hand holds no " + name);
     }
     return *found;
 }
 
-engine::Vec2 StagedMatch::pointOn(const std::string& name) const {
+engine::Vec2 StagedMatch::pointOn(const std::string& name) {
     return handCard(name).worldPosition();
 }
 
@@ -135,10 +107,16 @@ void StagedMatch::tapCards(const std::string& names) {
 }
 
 void StagedMatch::waitFor(std::string_view button) {
-    if (!runUntil([&] { return shown(button) && layer().acceptsHandTouches(); })) {
+    if (!runUntil([&] { return shown(button) && cardLayer().acceptsHandTouches(); })) {
         throw std::runtime_error(std::string(button) + " was never offered");
     }
     run(kRestSeconds);
+}
+
+void StagedMatch::throwCard(const std::string& name) {
+    waitFor("ButtonDanh");
+    tapCards(name);
+    press("ButtonDanh");
 }
 
 }  // namespace quav::test

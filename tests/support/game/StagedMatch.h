@@ -5,12 +5,7 @@
 
 #include "cards/GPVorlControlCardLayer.h"
 #include "support/game/CardText.h"
-#include "support/game/RunningGame.h"
-
-namespace quav {
-class GPVorlScene;
-struct MatchState;
-}  // namespace quav
+#include "support/game/TableGame.h"
 
 namespace quav::test {
 
@@ -31,32 +26,27 @@ struct Position {
     int turnsPlayed = 0;
 };
 
-/// The real table and server, with a chosen position in place of the dealt cards.
-class StagedMatch : public RunningGame {
+/// A table at which a position from the middle of a match takes the place of the dealt cards.
+class StagedMatch : public TableGame {
 public:
-    using RunningGame::RunningGame;
+    using TableGame::TableGame;
 
     /// Returns when the user's hand has been revealed.
     void play(const Position& position);
 
-    GPVorlScene& scene() const { return *_scene; }
-    GPVorlControlCardLayer& layer() const;
-    static MatchState& server();
-
     /// The card of the user's hand, and a point of it that no other card covers.
-    VorlCard& handCard(const std::string& name) const;
-    engine::Vec2 pointOn(const std::string& name) const;
+    static VorlCard& handCard(const std::string& name);
+    static engine::Vec2 pointOn(const std::string& name);
     /// Each in turn, and lets it come to rest.
     void tapCards(const std::string& names);
     /// Steps until that button shows and the hand can be touched.
     void waitFor(std::string_view button);
+    /// Waits for the throw step, selects the card and presses the button.
+    void throwCard(const std::string& name);
 
 private:
-    void sitDown(int seatCount);
-    void stackServer(const Position& position);
-    void stackScreen();
-
-    GPVorlScene* _scene = nullptr;
+    static void stackServer(const Position& position);
+    static void stackScreen();
 };
 
 }  // namespace quav::test
