@@ -33,13 +33,14 @@ protected:
     /// Every card of the hand lies in its slot, raised if it is selected.
     void expectHandAtRest() const {
         const CardRow& cards = cardLayer().getListHandCardsMainUser();
-        const CardSlots slots =
-            cardLayer().listPositionCardsOnHandAccordingNumberCards_Straight(static_cast<int>(cards.size()), false);
+        const CardSlots slots = cardLayer().listPositionCardsOnHandAccordingNumberCards_Straight(
+            static_cast<int>(cards.size()), false);
         for (std::size_t i = 0; i < cards.size(); ++i) {
             SCOPED_TRACE(seen({cards[i]}));
             EXPECT_FALSE(cards[i]->isDragging());
             EXPECT_NEAR(cards[i]->position().x, slots[i].position.x, 0.01);
-            EXPECT_NEAR(cards[i]->position().y, slots[i].position.y + (cards[i]->isSelected() ? 18 : 0), 0.01);
+            EXPECT_NEAR(cards[i]->position().y, slots[i].position.y + (cards[i]->isSelected() ? 18 : 0),
+                        0.01);
             EXPECT_EQ(cards[i]->zOrder(), slots[i].zOrder);
             EXPECT_FLOAT_EQ(cards[i]->scale(), 1);
         }

@@ -14,7 +14,6 @@ class CardView : public ::testing::Test, public RunningGame {
 protected:
     CardView() {
         engine::Scene& scene = startOnEmptyScene();
-        store().loadCardDefine("card_define.json");
         view = VorlCard::create(nullptr);
         view->setCardIndex(0, false);
         view->setBack(1);
@@ -25,7 +24,8 @@ protected:
 
     bool draws(const std::string& picture) const {
         return std::ranges::any_of(view->children(), [&](engine::Node* child) {
-            return child->isVisible() && dynamic_cast<engine::Sprite*>(child)->frame() == store().getFrame(picture);
+            return child->isVisible() &&
+                   dynamic_cast<engine::Sprite*>(child)->frame() == store().getFrame(picture);
         });
     }
     bool drawsBack() const { return draws(VorlCardStore::getCardBackSpriteNameFromID(1)); }

@@ -1,7 +1,6 @@
-#include "cards/MeldSearch.h"
-
 #include <gtest/gtest.h>
 
+#include "cards/MeldSearch.h"
 #include "support/game/CardText.h"
 
 namespace quav::test {

@@ -24,7 +24,8 @@ protected:
     static int slotAt(int place) { return GPVorlSlotManager::getInstance()->getSlotIdx(place); }
 
     static std::size_t cardsOnStage() {
-        return std::ranges::count_if(shownNodes(), [](engine::Node* n) { return dynamic_cast<VorlCard*>(n); });
+        return std::ranges::count_if(shownNodes(),
+                                     [](engine::Node* n) { return dynamic_cast<VorlCard*>(n); });
     }
 };
 
@@ -47,6 +48,16 @@ TEST_F(TableRows, AnotherSeatsOpenCardsStayTogetherAndReadable) {
     cardLayer().showCardsQorn(kTopPlace, melds("3c 4c 5c | 7h 7c 7s 7d | Jc 10c 9c"));
     run(1);
     EXPECT_EQ(row(kTopPlace), "5c 4c 3c 7h* 7d 7c 7s Jc 10c 9c");
+}
+
+TEST_F(TableRows, ACardLaidOffOntoTheUsersMeldMakesRoomInTheRow) {
+    cardLayer().showCardsQorn(kUserPlace, melds("Jh 10h 9h 8h | 2h 2d 2c"));
+    cardLayer().giveCards({{cards("Qh"), kUserSlot, 0}}, kRightPlace);
+    run(1);
+    const CardRow shownCards = cardLayer().cardsAt(kUserPlace).meldCards();
+    EXPECT_EQ(seen(shownCards), "Qh Jh 10h 9h 8h 2h 2d 2c");
+    EXPECT_EQ(row(kRightPlace), "? ? ? ? ? ? ? ?");
+    expectReadable(shownCards);
 }
 
 TEST_F(TableRows, ARowOfThirteenIsReadableAtEveryPlaceAndClearsAway) {
@@ -78,8 +89,8 @@ TEST_F(TableRows, TheEndOpensEveryHandAndScoresThoseThatShowedAMeld) {
         return data;
     };
     cardLayer().matchEnd(result(kRightPlace, VorlResultType::Normal, "5d Qh 3d 7d 6d"),
-                     {result(kLeftPlace, VorlResultType::Normal, "Qs 8s 9s Kh Js"),
-                      result(kTopPlace, VorlResultType::Mom, "3c 4c 5c 6c 8c 9c Jc Qc 3h")});
+                         {result(kLeftPlace, VorlResultType::Normal, "Qs 8s 9s Kh Js"),
+                          result(kTopPlace, VorlResultType::Mom, "3c 4c 5c 6c 8c 9c Jc Qc 3h")});
     run(1);
 
     EXPECT_EQ(row(kRightPlace), "Qd Jd 10d 9d Qh 7d 6d 5d 3d");
@@ -123,13 +134,15 @@ TEST_F(InstantWin, TheWinnersMeldsAreLaidDownAndAllElseIsDarkened) {
 TEST(Deal, CardsLeaveInTurnFromTheFirstSeatAndItFinishesOnce) {
     RunningGame game;
     engine::Scene& scene = game.startOnEmptyScene();
-    auto* dealer = GPVorlDealCardLayer::createLayerForGame(scene.size(), 1, {}, {{}, {}}, kUserPlace, {500, 300}, 0);
+    auto* dealer =
+        GPVorlDealCardLayer::createLayerForGame(scene.size(), 1, {}, {{}, {}}, kUserPlace, {500, 300}, 0);
     scene.addChild(dealer);
     int flown = 0;
     int finished = 0;
-    dealer->setDealCardCallback(nullptr, [&] { ++flown; }, [&] { ++finished; });
-    dealer->setPosDealCardLayer({CardSlots(9, {.position = {500, 80}}), {}, CardSlots(10, {.position = {500, 550}}), {}},
-                                kTopPlace);
+    dealer->setDealCardCallback(
+        nullptr, [&] { ++flown; }, [&] { ++finished; });
+    dealer->setPosDealCardLayer(
+        {CardSlots(9, {.position = {500, 80}}), {}, CardSlots(10, {.position = {500, 550}}), {}}, kTopPlace);
 
     dealer->playDealCardAnimation();
     game.run(0.5);
