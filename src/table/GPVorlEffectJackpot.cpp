@@ -133,9 +133,11 @@ void GPVorlEffect::showPotGain() {
     constexpr float kStaySeconds = 0.5f;
     constexpr float kShrinkSeconds = 0.2f;
 
+    GPVorlInterfaceLayer* hud = _scene->getInterfaceLayer();
+    hud->hideJackpotMoney(kFeeAppearSeconds + kStaySeconds);
     auto* box = engine::create<MoneyBoxNode>();
     box->setMoney(-std::exchange(_feeTotal, 0));
-    box->setPosition(_scene->toLocal(_scene->getInterfaceLayer()->getPositionJackpotMoneyOnScreen()));
+    box->setPosition(_scene->toLocal(hud->getPositionJackpotMoneyOnScreen()));
     box->setScale(kStartScale * _root->scale());
     _scene->addChild(box, TableZOrder::JackpotMoney);
     box->run(sequence(eased(Ease::BackOut, scaleTo(kFeeAppearSeconds, kFeeScale * _root->scale())),

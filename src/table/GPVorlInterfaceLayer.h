@@ -140,6 +140,7 @@ public:
 
     /// Either may be -1, which leaves that text as it is.
     void setRoundJackpot(double pot, int round);
+    void hideJackpotMoney(float seconds);
     /// Who holds the streak; null for nobody.
     void setRoundJackpotUser(const VorlSlotInfo* seat);
     void setRoundJackpotWinConsecutive(int streak);

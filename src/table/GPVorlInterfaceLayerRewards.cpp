@@ -64,6 +64,10 @@ void GPVorlInterfaceLayer::setRoundJackpot(double pot, int round) {
     }
 }
 
+void GPVorlInterfaceLayer::hideJackpotMoney(float seconds) {
+    _jackpot->hidePot(seconds);
+}
+
 void GPVorlInterfaceLayer::setRoundJackpotUser(const VorlSlotInfo* seat) {
     _jackpot->setHolder(seat);
 }

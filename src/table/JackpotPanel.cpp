@@ -120,6 +120,13 @@ void JackpotPanel::setPot(double from, double pot) {
     label->run(sequence(delay(kWaitSeconds), tween(kCountSeconds, count)), kCountUpTag);
 }
 
+void JackpotPanel::hidePot(float seconds) {
+    constexpr float kFadeSeconds = 0.2f;
+    engine::Widget* label = _panel->find("TextJackpotMoney");
+    label->setOpacity(0);
+    label->run(sequence(delay(seconds), fadeIn(kFadeSeconds)));
+}
+
 void JackpotPanel::setRound(int round) {
     _panel->find<engine::Text>("LabelRoundValue")->setText(std::to_string(round));
 }

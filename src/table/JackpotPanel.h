@@ -29,6 +29,8 @@ public:
 
     /// Counts up from the old pot; an empty pot shows at once.
     void setPot(double from, double pot);
+    /// Makes way for an amount that is shown in its place.
+    void hidePot(float seconds);
     void setRound(int round);
     /// Null for nobody. A new holder starts without crowns.
     void setHolder(const VorlSlotInfo* seat);
