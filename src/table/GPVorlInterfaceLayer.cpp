@@ -14,7 +14,7 @@
 #include "ui/widgets/HourlyBonusButton.h"
 #include "ui/widgets/VideoButtons.h"
 
-// Building the layer, and its deck. The seats, the buttons and the rewards have files of their own.
+// Building the layer, and its deck. The seats, marks, buttons and rewards have files of their own.
 
 namespace quav {
 namespace {

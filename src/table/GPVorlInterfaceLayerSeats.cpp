@@ -1,13 +1,12 @@
 #include "cards/GPVorlControlCardLayer.h"
 #include "engine/action/Actions.h"
-#include "table/GPVorlEffect.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/GPVorlUserSlotNode.h"
 #include "table/TableZOrder.h"
 
-// The heads-up layer's seats: their markers, panels, score boxes and marks.
+// The heads-up layer's seats: their markers, panels and score boxes.
 
 namespace quav {
 namespace {
@@ -233,50 +232,6 @@ void GPVorlInterfaceLayer::updateScoreBox(int score, int slot) {
 void GPVorlInterfaceLayer::finishDealCard() {
     setVisibleScoreBoxPlayingScore(true, 0, kUserSlot, markers("ScoreNodeMain").front());
     _scene->getControlLayer()->calculateScoreCardOnHand();
-}
-
-// Marks and money.
-
-void GPVorlInterfaceLayer::showStatusMom(int slot) {
-    const int place = placeOf(slot);
-    _scene->getEffectLayer()->showEffectMOM(layoutTemplate("LayoutMom"), place,
-                                            markers("MarkerShowStatusPos")[place]);
-}
-
-void GPVorlInterfaceLayer::hideStatusMom(int slot) {
-    _scene->getEffectLayer()->hideEffectMOM(placeOf(slot));
-}
-
-void GPVorlInterfaceLayer::hideStatusMom() {
-    for (int place = 0; place < kPlaceCount; ++place) {
-        _scene->getEffectLayer()->hideEffectMOM(place);
-    }
-}
-
-void GPVorlInterfaceLayer::showStatusReturn(int slot) {
-    const int place = placeOf(slot);
-    _scene->getEffectLayer()->showEffectTextReturn(layoutTemplate("LayoutTaiLuot"), place,
-                                                   markers("MarkerShowStatusPos")[place]);
-}
-
-void GPVorlInterfaceLayer::showEffectRank(int place, VorlResultType result, int rank) {
-    // As shares of the panel's height.
-    constexpr float kRise = 0.76f;
-    constexpr float kRiseWhenShrunk = 0.5f;
-
-    const GPVorlUserSlotNode* panel = _panels[place];
-    const float rise =
-        panel->getLayoutRoot()->size().height * (_content->scale() < 1 ? kRiseWhenShrunk : kRise);
-    _scene->getEffectLayer()->showEffectRank(panel->worldPosition() + engine::Vec2{0, rise}, place, result,
-                                             rank);
-}
-
-void GPVorlInterfaceLayer::showEffectScoreWinLose(bool winner, long long amount, double bonusRate,
-                                                  bool withBonus, int place, bool fast) {
-    const GPVorlUserSlotNode* panel = _panels[place];
-    _scene->getEffectLayer()->showEffectScoreWinLose(
-        winner, amount, bonusRate, withBonus, panel->worldPosition(), panel->getPositionTextMoneyOnScreen(),
-        place, [this, place] { updateMoney(place); }, fast);
 }
 
 }  // namespace quav
