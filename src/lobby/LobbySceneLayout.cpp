@@ -9,16 +9,14 @@
 #include "common/Text.h"
 #include "common/TextManager.h"
 #include "common/UserData.h"
-#include "engine/Engine.h"
-#include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
 #include "lobby/LobbyInfoUserBoard.h"
 #include "lobby/LobbyPlace.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbySettingBoard.h"
 #include "lobby/LobbyShopTableBoard.h"
+#include "popups/ExitQuestion.h"
 #include "popups/LeaderboardPopup.h"
-#include "popups/YesNoConfirmPopup.h"
 #include "ui/base/Avatar.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/FitToScreen.h"
@@ -27,11 +25,11 @@
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/Marker.h"
+#include "ui/widgets/Press.h"
 
 namespace quav {
 namespace {
 
-using namespace engine::actions;
 using engine::Text, engine::TouchPhase, engine::Widget;
 
 constexpr int kRootZOrder = 100;
@@ -45,13 +43,6 @@ constexpr float kWideScreen = 1200;
 constexpr float kFullSizeMapWidth = 720;
 /// On a narrower top row the logo's clouds would touch the money.
 constexpr float kWidthForClouds = 1100;
-
-constexpr float kPressedScale = 0.95f;
-constexpr float kPressSeconds = 0.1f;
-
-Action* pressTo(float scale) {
-    return eased(Ease::ExponentialOut, scaleTo(kPressSeconds, scale));
-}
 
 void openStorePage() {
     Firebase::logOpenAppRating();
@@ -146,16 +137,7 @@ void LobbyScene::showMailNotify(bool show) {
 }
 
 void LobbyScene::onLayoutClick(Widget* sender, TouchPhase phase) {
-    // A mouse reports the slightest tremor as a move, which must not freeze the panel half pressed.
-    if (phase == TouchPhase::Moved) {
-        return;
-    }
-    sender->stopAllActions();
-    if (phase == TouchPhase::Ended) {
-        sender->run(sequence(pressTo(1), call([this] { openProfile(); })));
-    } else {
-        sender->run(pressTo(phase == TouchPhase::Began ? kPressedScale : 1));
-    }
+    followPress(*sender, phase, [this] { openProfile(); });
 }
 
 void LobbyScene::onTouchLayoutPlaceListener(Widget* sender, TouchPhase phase) {
@@ -201,17 +183,7 @@ void LobbyScene::openLeaderboard() {
 }
 
 void LobbyScene::confirmExit() {
-    YesNoConfirmPopup* question = BoardManager::getInstance()->createYesNoConfirmPopup();
-    question->setContent(text(TextId::ExitQuestion));
-    question->setButtonLabel(text(TextId::Exit), text(TextId::No));
-    question->setCallback([question](YesNoConfirmResult result) {
-        if (result == YesNoConfirmResult::Yes) {
-            engine::Engine::current().requestQuit();
-        } else {
-            question->close(false);
-        }
-    });
-    question->attach(parent());
+    createExitQuestion()->attach(parent());
 }
 
 }  // namespace quav

@@ -19,8 +19,8 @@
 #include "lobby/LobbyTableNew.h"
 #include "popups/NotifyPopup.h"
 #include "server/profile/CityType.h"
-#include "ui/base/Avatar.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/FramedAvatar.h"
 #include "ui/widgets/MoneyCountUp.h"
 
 namespace quav {
@@ -33,8 +33,6 @@ using Tables = std::span<const JsonValue>;
 constexpr int kDone = 1;
 constexpr int kRefused = -1;
 constexpr int kTableForSale = 0;
-constexpr int kAvatarTag = 0;
-constexpr int kBehindRing = -1;
 constexpr double kPercent = 100;
 
 constexpr float kFirstPlaceDelay = 0.5f;
@@ -111,13 +109,6 @@ void LobbyScene::onProfileInit(const JsonValue& answer) {
     user->setMoney(JsonHelper::getDouble(answer, "money"));
     countMoneyUp(_root->find<Text>("TextBMMoneyUser"), 0, user->getMoney());
 
-    Widget* frame = _root->find("PanelAvatar");
-    if (!frame->childByTag(kAvatarTag)) {
-        auto* avatar = engine::create<Avatar>();
-        avatar->setTag(kAvatarTag);
-        avatar->setPosition(frame->size().center());
-        frame->addChild(avatar, kBehindRing);
-    }
     showAvatar(answer);
     showLevel(answer);
     showPlaces(answer);
@@ -142,10 +133,7 @@ void LobbyScene::showName(const JsonValue& answer) {
 void LobbyScene::showAvatar(const JsonValue& answer) {
     UserData* user = UserData::getInstance();
     user->setAvatarLink(JsonHelper::getString(answer, "img_path"));
-    const Widget* frame = _root->find("PanelAvatar");
-    if (auto* avatar = dynamic_cast<Avatar*>(frame->childByTag(kAvatarTag))) {
-        avatar->setFrameUrl(user->getAvatarLink(), frame->size());
-    }
+    showAvatarIn(*_root->find("PanelAvatar"), user->getAvatarLink());
 }
 
 void LobbyScene::showLevel(const JsonValue& profile) {

@@ -28,6 +28,11 @@ using namespace engine::actions;
 using engine::CheckBox;
 using engine::Text;
 
+constexpr const char* kVietnameseBox = "CheckBoxLanguageVN";
+constexpr const char* kEnglishBox = "CheckBoxLanguageEN";
+constexpr const char* kEffectsBox = "CheckBoxSoundEffect";
+constexpr const char* kMusicBox = "CheckBoxSoundBackground";
+
 struct Caption {
     const char* widget;
     TextId id;
@@ -36,10 +41,10 @@ struct Caption {
 constexpr std::array<Caption, 3> kHeadings{{{"LabelTitle", TextId::SettingsTitle},
                                             {"LabelLanguage", TextId::SettingsLanguage},
                                             {"LabelSound", TextId::SettingsSound}}};
-constexpr std::array<Caption, 9> kLabels{{{"CheckBoxLanguageVN", TextId::LanguageVietnamese},
-                                          {"CheckBoxLanguageEN", TextId::LanguageEnglish},
-                                          {"CheckBoxSoundEffect", TextId::SoundEffects},
-                                          {"CheckBoxSoundBackground", TextId::Music},
+constexpr std::array<Caption, 9> kLabels{{{kVietnameseBox, TextId::LanguageVietnamese},
+                                          {kEnglishBox, TextId::LanguageEnglish},
+                                          {kEffectsBox, TextId::SoundEffects},
+                                          {kMusicBox, TextId::Music},
                                           {"ButtonExit", TextId::Exit},
                                           {"ButtonMoreGame", TextId::MoreGames},
                                           {"ButtonPolicy", TextId::PrivacyPolicy},
@@ -105,25 +110,34 @@ void switchMusic(bool on) {
 bool LobbySettingBoard::init() {
     InterfacePopupBoard::init();
     loadPanel("ui/Common/LobbySettingBoard.csb");
-    connectCheckBox("CheckBoxLanguageVN", [this](bool) { selectLanguage(Language::Vietnamese, false); });
-    connectCheckBox("CheckBoxLanguageEN", [this](bool) { selectLanguage(Language::English, false); });
-    connectCheckBox("CheckBoxSoundEffect", [this](bool on) { selectSoundEffect(on, false); });
-    connectCheckBox("CheckBoxSoundBackground", [this](bool on) { selectSoundBackground(on, false); });
+    connectCheckBoxes();
     connectButtons();
     showSettings();
     changeLanguage(currentLanguage());
     return true;
 }
 
-void LobbySettingBoard::connectCheckBox(std::string_view name, const std::function<void(bool)>& choose) {
-    auto* box = _panel->find<CheckBox>(name);
-    box->onToggle(choose);
-    box->child("Label")->onTouch([box, choose](engine::TouchPhase phase) {
-        if (phase == engine::TouchPhase::Began) {
-            playClick();
-            choose(!box->isSelected());
-        }
-    });
+void LobbySettingBoard::connectCheckBoxes() {
+    for (const char* name : {kVietnameseBox, kEnglishBox, kEffectsBox, kMusicBox}) {
+        auto* box = _panel->find<CheckBox>(name);
+        box->onToggle([this, name](bool on) { onCheckBoxClick(name, on); });
+        box->child("Label")->onTouch([this, name, box](engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Began) {
+                playClick();
+                onCheckBoxClick(name, !box->isSelected());
+            }
+        });
+    }
+}
+
+void LobbySettingBoard::onCheckBoxClick(std::string_view name, bool on) {
+    if (name == kEffectsBox) {
+        selectSoundEffect(on, false);
+    } else if (name == kMusicBox) {
+        selectSoundBackground(on, false);
+    } else {
+        selectLanguage(name == kEnglishBox ? Language::English : Language::Vietnamese, false);
+    }
 }
 
 void LobbySettingBoard::connectButtons() {
@@ -177,19 +191,19 @@ void LobbySettingBoard::selectLanguage(Language language, bool quiet) {
     notifyChangeLanguage(language);
     const bool vietnamese = language == Language::Vietnamese;
     const bool english = language == Language::English;
-    showChoice("CheckBoxLanguageVN", vietnamese, quiet || !vietnamese);
-    showChoice("CheckBoxLanguageEN", english, quiet || !english);
+    showChoice(kVietnameseBox, vietnamese, quiet || !vietnamese);
+    showChoice(kEnglishBox, english, quiet || !english);
 }
 
 void LobbySettingBoard::selectSoundEffect(bool on, bool quiet) {
-    showChoice("CheckBoxSoundEffect", on, quiet);
+    showChoice(kEffectsBox, on, quiet);
     if (on != UserData::getInstance()->getSoundEffect()) {
         UserData::getInstance()->setSoundEffect(on);
     }
 }
 
 void LobbySettingBoard::selectSoundBackground(bool on, bool quiet) {
-    showChoice("CheckBoxSoundBackground", on, quiet);
+    showChoice(kMusicBox, on, quiet);
     if (on != UserData::getInstance()->getSoundBackground()) {
         switchMusic(on);
     }

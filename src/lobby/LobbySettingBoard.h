@@ -23,7 +23,8 @@ public:
     void selectSoundBackground(bool on, bool quiet);
 
 private:
-    void connectCheckBox(std::string_view name, const std::function<void(bool on)>& choose);
+    void connectCheckBoxes();
+    void onCheckBoxClick(std::string_view name, bool on);
     void connectButtons();
     void showSettings();
     void showChoice(std::string_view name, bool selected, bool quiet);

@@ -21,7 +21,6 @@
 namespace quav {
 namespace {
 
-using namespace engine::actions;
 using engine::Text;
 using engine::TouchPhase;
 
@@ -91,21 +90,12 @@ void LobbyTicketFlightBoard::join() {
 }
 
 void LobbyTicketFlightBoard::onTableTouch(TouchPhase phase) {
-    if (phase == TouchPhase::Moved) {
-        return;
-    }
-    engine::Widget* table = _panel->find("PanelTouchTable");
-    table->stopAllActions();
-    if (phase != TouchPhase::Ended) {
-        table->run(pressTo(phase == TouchPhase::Began ? kPressedScale : 1));
-        return;
-    }
-    playClick();
-    table->run(sequence(pressTo(1), call([this] {
-                            if (getState() == State::Opened) {
-                                _scene->openShopTable();
-                            }
-                        })));
+    followPress(*_panel->find("PanelTouchTable"), phase, [this] {
+        if (getState() == State::Opened) {
+            _scene->openShopTable();
+            playClick();
+        }
+    });
 }
 
 void LobbyTicketFlightBoard::explainLuckyBonus() {

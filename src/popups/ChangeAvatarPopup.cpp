@@ -48,6 +48,8 @@ bool ChangeAvatarPopup::init() {
     InterfacePopupBoard::init();
     loadPanel("ui/Common/ChangeAvatarPopup.csb");
     onClickWithSound(_panel->find("ButtonSave"), [this] { saveChange(); });
+    onClickWithSound(_panel->find("ButtonRename"),
+                     [this] { _panel->find<engine::TextField>("TextFieldName")->beginEditing(); });
     _panel->find("ButtonClose")->onClick([this] { dismiss(); });
     _panel->find("ButtonDevice")->onClick(playClick);
     changeLanguage(TextManager::getInstance()->getLanguageType());

@@ -8,12 +8,8 @@ constexpr int kBehindRing = -1;
 
 }  // namespace
 
-Avatar* avatarIn(const engine::Node& frame) {
-    return dynamic_cast<Avatar*>(frame.childByTag(kAvatarTag));
-}
-
 Avatar* showAvatarIn(engine::Node& frame, const std::string& picture, Avatar* avatar) {
-    if (Avatar* previous = avatarIn(frame)) {
+    if (engine::Node* previous = frame.childByTag(kAvatarTag)) {
         previous->removeFromParent();
     }
     avatar->setFrameUrl(picture, frame.size());

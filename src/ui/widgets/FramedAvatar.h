@@ -6,9 +6,6 @@
 
 namespace quav {
 
-/// The frame's avatar, or null.
-Avatar* avatarIn(const engine::Node& frame);
-
 /// Fills the frame with that picture, behind its ring, in place of the avatar it had.
 Avatar* showAvatarIn(engine::Node& frame, const std::string& picture,
                      Avatar* avatar = engine::create<Avatar>());
