@@ -1,0 +1,190 @@
+#include "common/Calendar.h"
+#include "common/Globals.h"
+#include "common/Text.h"
+#include "engine/ui/Widget.h"
+#include "lobby/LobbyFixture.h"
+#include "popups/ChangeAvatarPopup.h"
+#include "popups/GetMoneyToPlayPopup.h"
+#include "popups/RatingPopup.h"
+#include "popups/SuggestUpdatePopup.h"
+
+namespace quav::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LobbyRewardsTest : public LobbyFixture {
+protected:
+    void offerPlainVideos() { host.setRemote("function_time_bonus_enable", false); }
+
+    void comeBackAfter(int days) {
+        clock.advance(days * kSecondsPerDay);
+        relaunchToLobby();
+        run(2);
+    }
+};
+
+TEST_F(LobbyRewardsTest, TheFirstBonusIsPaidOnceAndLeadsToTheProfileEditor) {
+    launchToLobby();
+    EXPECT_EQ(textOf("ButtonGetGold"), "+100.000");
+    pressKey(engine::Key::Back);
+    press("ButtonGetGold");
+    EXPECT_FALSE(shown<ChangeAvatarPopup>());
+    expectMoney(100'000);
+    EXPECT_TRUE(shown<ChangeAvatarPopup>());
+
+    relaunchToLobby();
+    expectMoney(100'000);
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(LobbyRewardsTest, QuittingBeforeTheClaimLosesNothing) {
+    launchToLobby();
+    relaunchToLobby();
+    expectMoney(100'000);
+}
+
+TEST_F(LobbyRewardsTest, TheDailyBonusGrowsAndShowsInTheMoneyOnlyOnceReceived) {
+    launchToQuietLobby(5000);
+    double money = 5000;
+    for (const double bonus : {100'000, 200'000}) {
+        comeBackAfter(1);
+        EXPECT_EQ(textOf("text_money"), GameUtils::MoneyFormat(bonus, "+"));
+        EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(money));
+        press("ButtonReceive");
+        run(0.5);
+        expectMoney(money += bonus);
+        EXPECT_FALSE(hasPopup());
+    }
+}
+
+TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {
+    launchToQuietLobby(5000);
+    host.setRemote("function_welcomeback_enable", true);
+    host.setRemote("function_welcomeback_data", R"([{"lv": 0, "data": [[3, 20000]]}])");
+    host.setRemote("function_suggest_update_enable", true);
+    host.setRemote("function_suggest_update_data", R"({"version": 990000, "content": {"VIETNAMESE": "Mới"}})");
+
+    comeBackAfter(4);
+    EXPECT_EQ(textOf("TextContent"), text(TextId::WelcomeBackBonus));
+    press("ButtonGetGold");
+    expectMoney(25'000);
+    ASSERT_TRUE(shown<SuggestUpdatePopup>());
+    EXPECT_EQ(textOf("TextContent"), "Mới");
+
+    comeBackAfter(0);
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(LobbyRewardsTest, ARatingThatIsDueIsAskedForAfterAMomentAndOnlyOnce) {
+    launchToQuietLobby();
+    deliver(makeMessage(MessageID::CheckShowRatingPopupAnswer).add("result", 1).add("rating_condition", "stay"));
+    for (const bool asks : {true, false}) {
+        deliver(makeMessage(MessageID::LogInBonusAnswer).add("result", 0));
+        EXPECT_FALSE(hasPopup());
+        run(1.6);
+        EXPECT_EQ(shown<RatingPopup>() != nullptr, asks);
+        pressKey(engine::Key::Back);
+        run(0.3);
+    }
+}
+
+TEST_F(LobbyRewardsTest, TheHourlyBonusCountsDownPaysOnceAndComesBackWaiting) {
+    launchToQuietLobby(5000);
+    engine::Node* button = shown("ButtonHourlyBonus");
+    const engine::Vec2 home = button->position();
+    EXPECT_THAT(textOf("BMLabelCountDown"), ::testing::StartsWith("00:14:5"));
+    press("ButtonHourlyBonus");
+    EXPECT_FALSE(hasPopup());
+
+    clock.advance(15 * kSecondsPerMinute);
+    run(1.5);
+    EXPECT_FALSE(shown("BMLabelCountDown"));
+    EXPECT_EQ(textOf("BMLabelGetNow"), text(TextId::HourlyBonusClaim));
+    press("ButtonHourlyBonus");
+    EXPECT_EQ(textOf("ButtonGetGold"), "+50.000");
+    run(1);
+    EXPECT_EQ(button->opacity(), 0);
+
+    press("ButtonGetGold");
+    run(3);
+    EXPECT_EQ(button->position(), home);
+    EXPECT_EQ(button->opacity(), engine::kOpaque);
+    EXPECT_THAT(textOf("BMLabelCountDown"), ::testing::StartsWith("00:14:5"));
+    press("ButtonHourlyBonus");
+    expectMoney(55'000);
+}
+
+TEST_F(LobbyRewardsTest, AnHourlyBonusThatFellDueWhileAwayIsReadyAtOnce) {
+    launchToQuietLobby();
+    clock.advance(kSecondsPerHour);
+    relaunchToLobby();
+    EXPECT_TRUE(shown("BMLabelGetNow"));
+}
+
+TEST_F(LobbyRewardsTest, EachVideoPaysWhatItsButtonPromised) {
+    offerPlainVideos();
+    host.playVideosAtOnce();
+    launchToQuietLobby(5000);
+    double money = 5000;
+    for (const double promised : {50'000, 55'000}) {
+        EXPECT_EQ(textOf("TextBMFreeGold"), GameUtils::MoneyFormat(promised, "+"));
+        press("ButtonFreeGold");
+        run(2);
+        expectMoney(money += promised);
+    }
+    relaunchToLobby();
+    EXPECT_EQ(s_totalWatchVideoCount, 2);
+}
+
+TEST_F(LobbyRewardsTest, WithoutAVideoThePlayerIsToldWhy) {
+    offerPlainVideos();
+    launchToQuietLobby(5000);
+    press("ButtonFreeGold");
+    host.answer("checkInternet", false);
+    press("ButtonFreeGold");
+    EXPECT_THAT(toldHost("showAlert"), ElementsAre(text(TextId::NoVideo), text(TextId::NoInternet)));
+    expectMoney(5000);
+}
+
+TEST_F(LobbyRewardsTest, ABrokePlayerMayWatchAVideoAndStillTakeTheFreeGold) {
+    offerPlainVideos();
+    host.playVideosAtOnce();
+    launchToQuietLobby(999);
+    ASSERT_TRUE(shown<GetMoneyToPlayPopup>());
+    press("ButtonViewAds");
+    run(2);
+    EXPECT_EQ(textOf("LabelViewAds"), "+55.000");
+    press("ButtonGetGold");
+    expectMoney(999 + 50'000 + 10'000);
+
+    relaunchToLobby();
+    EXPECT_FALSE(hasPopup());
+}
+
+TEST_F(LobbyRewardsTest, TheGiftStirsWhenTheLatestAnswerSaysSo) {
+    launchToQuietLobby();
+    const auto ladder = [this](bool enabled, double availableAt) {
+        deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
+                    .add("result", enabled)
+                    .add("video_reward_available_at", availableAt));
+    };
+    const auto inSeconds = [](int seconds) { return static_cast<double>(GameUtils::getCurrentTime() + seconds); };
+
+    ladder(true, inSeconds(2));
+    EXPECT_FALSE(shown("ButtonFreeGold") || shown("ImageGlow0"));
+    run(2.5);
+    EXPECT_TRUE(shown("ImageGlow0"));
+
+    ladder(true, inSeconds(2));
+    ladder(true, -1);
+    run(3);
+    EXPECT_FALSE(shown("ImageGlow0"));
+    EXPECT_EQ(shown("ImageBox")->scales(), (engine::Vec2{1, 1}));
+
+    ladder(false, 0);
+    EXPECT_TRUE(shown("ButtonFreeGold") && !shown("ButtonVideoBonusReward"));
+}
+
+}  // namespace
+}  // namespace quav::test
