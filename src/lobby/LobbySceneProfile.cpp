@@ -35,6 +35,11 @@ constexpr int kRefused = -1;
 constexpr int kTableForSale = 0;
 constexpr double kPercent = 100;
 
+/// From here on an amount fits its plate only in smaller figures.
+constexpr double kLongAmount = 1e8;
+constexpr float kMoneyFontSize = 22;
+constexpr float kLongMoneyFontSize = 16;
+
 constexpr float kFirstPlaceDelay = 0.5f;
 constexpr float kNextPlaceDelay = 0.125f;
 constexpr float kUnfoldSeconds = 0.6f;
@@ -63,6 +68,12 @@ void bringIn(Widget& panel, std::size_t placesBefore) {
     panel.run(sequence(delay(kFirstPlaceDelay + kNextPlaceDelay * static_cast<float>(placesBefore)),
                        settleTo(kUnfoldSeconds, 1)));
     panel.run(sequence(delay(kBowDelay), settleTo(kBowSeconds, kBowScale), settleTo(kBowSeconds, 1)));
+}
+
+void showMoney(Widget& root, double from, double to) {
+    auto* label = root.find<Text>("TextBMMoneyUser");
+    label->setFontSize(std::max(from, to) < kLongAmount ? kMoneyFontSize : kLongMoneyFontSize);
+    countMoneyUp(label, from, to);
 }
 
 Tables tablesOf(const JsonValue& profile) {
@@ -107,7 +118,7 @@ void LobbyScene::onProfileInit(const JsonValue& answer) {
     UserData* user = UserData::getInstance();
     showName(answer);
     user->setMoney(JsonHelper::getDouble(answer, "money"));
-    countMoneyUp(_root->find<Text>("TextBMMoneyUser"), 0, user->getMoney());
+    showMoney(*_root, 0, user->getMoney());
 
     showAvatar(answer);
     showLevel(answer);
@@ -168,7 +179,7 @@ void LobbyScene::showPlaces(const JsonValue& profile) {
 double LobbyScene::countMoneyTo(double money) {
     const double before = UserData::getInstance()->getMoney();
     UserData::getInstance()->setMoney(money);
-    countMoneyUp(_root->find<Text>("TextBMMoneyUser"), before, money);
+    showMoney(*_root, before, money);
     return before;
 }
 

@@ -37,7 +37,6 @@ void GetMoneyToPlayPopup::changeLanguage(Language) {
     _panel->find<Text>("LabelTitle")->setText(text(TextId::MoneyOfferTitle));
     _panel->find<Text>("TextContent")->setText(text(TextId::OutOfMoney));
     _panel->find<Text>("TextFree")->setText(text(TextId::Free));
-    _panel->find<Text>("LabelOpenGift")->setText(text(TextId::OpenGift));
     _videoButtons->changeLanguage();
 }
 

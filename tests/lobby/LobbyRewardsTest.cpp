@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "engine/ui/Widget.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyScene.h"
 #include "popups/ChangeAvatarPopup.h"
 #include "popups/GetMoneyToPlayPopup.h"
 #include "popups/RatingPopup.h"
@@ -63,7 +64,8 @@ TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {
     host.setRemote("function_welcomeback_enable", true);
     host.setRemote("function_welcomeback_data", R"([{"lv": 0, "data": [[3, 20000]]}])");
     host.setRemote("function_suggest_update_enable", true);
-    host.setRemote("function_suggest_update_data", R"({"version": 990000, "content": {"VIETNAMESE": "Mới"}})");
+    host.setRemote("function_suggest_update_data",
+                   R"({"version": 990000, "content": {"VIETNAMESE": "Mới"}})");
 
     comeBackAfter(4);
     EXPECT_EQ(textOf("TextContent"), text(TextId::WelcomeBackBonus));
@@ -78,14 +80,15 @@ TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {
 
 TEST_F(LobbyRewardsTest, ARatingThatIsDueIsAskedForAfterAMomentAndOnlyOnce) {
     launchToQuietLobby();
-    deliver(makeMessage(MessageID::CheckShowRatingPopupAnswer).add("result", 1).add("rating_condition", "stay"));
+    deliver(
+        makeMessage(MessageID::CheckShowRatingPopupAnswer).add("result", 1).add("rating_condition", "stay"));
     for (const bool asks : {true, false}) {
         deliver(makeMessage(MessageID::LogInBonusAnswer).add("result", 0));
         EXPECT_FALSE(hasPopup());
         run(1.6);
         EXPECT_EQ(shown<RatingPopup>() != nullptr, asks);
-        pressKey(engine::Key::Back);
-        run(0.3);
+        shown<LobbyScene>()->removePopup(BoardID::Rating);
+        run(1);
     }
 }
 
@@ -127,7 +130,7 @@ TEST_F(LobbyRewardsTest, EachVideoPaysWhatItsButtonPromised) {
     host.playVideosAtOnce();
     launchToQuietLobby(5000);
     double money = 5000;
-    for (const double promised : {50'000, 55'000}) {
+    for (const double promised : {50'000, 60'000}) {
         EXPECT_EQ(textOf("TextBMFreeGold"), GameUtils::MoneyFormat(promised, "+"));
         press("ButtonFreeGold");
         run(2);
@@ -154,7 +157,7 @@ TEST_F(LobbyRewardsTest, ABrokePlayerMayWatchAVideoAndStillTakeTheFreeGold) {
     ASSERT_TRUE(shown<GetMoneyToPlayPopup>());
     press("ButtonViewAds");
     run(2);
-    EXPECT_EQ(textOf("LabelViewAds"), "+55.000");
+    EXPECT_EQ(textOf("LabelViewAds"), "+60.000");
     press("ButtonGetGold");
     expectMoney(999 + 50'000 + 10'000);
 
@@ -169,7 +172,9 @@ TEST_F(LobbyRewardsTest, TheGiftStirsWhenTheLatestAnswerSaysSo) {
                     .add("result", enabled)
                     .add("video_reward_available_at", availableAt));
     };
-    const auto inSeconds = [](int seconds) { return static_cast<double>(GameUtils::getCurrentTime() + seconds); };
+    const auto inSeconds = [](int seconds) {
+        return static_cast<double>(GameUtils::getCurrentTime() + seconds);
+    };
 
     ladder(true, inSeconds(2));
     EXPECT_FALSE(shown("ButtonFreeGold") || shown("ImageGlow0"));

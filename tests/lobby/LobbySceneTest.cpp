@@ -1,10 +1,11 @@
-#include "lobby/LobbyScene.h"
-
+#include "channel/MessageSender.h"
 #include "common/NotificationManager.h"
 #include "common/Text.h"
 #include "common/TextManager.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyScene.h"
 
 namespace quav::test {
 namespace {
@@ -18,7 +19,8 @@ TEST_F(LobbySceneTest, ShowsTheProfileAndFollowsItsChanges) {
     expectMoney(1'234'567);
     EXPECT_EQ(textOf("TextBMNameUser"), SvrUserProfile::kDefaultName);
 
-    deliver(makeMessage(MessageID::UserProfileAnswer).add("level", 12).add("level_exp", 2).add("next_exp", 3));
+    deliver(
+        makeMessage(MessageID::UserProfileAnswer).add("level", 12).add("level_exp", 2).add("next_exp", 3));
     EXPECT_EQ(textOf("TextLevel"), "Lv. 12");
     EXPECT_EQ(shown<engine::Slider>("LevelSlider")->percent(), 66);
 
@@ -31,6 +33,16 @@ TEST_F(LobbySceneTest, ShowsTheProfileAndFollowsItsChanges) {
                                                          ValueMap{{"language_type", 1}});
     EXPECT_EQ(textOf("ButtonShop"), "Shop");
     EXPECT_EQ(textOf("BMLabelTitle"), "Hourly bonus");
+}
+
+TEST_F(LobbySceneTest, NoAmountIsCutShort) {
+    launchToQuietLobby();
+    for (const double money : {88'888'888.0, 888'888'888.0, 888'888'888'888.0, kMaxMoney}) {
+        setBalance(money);
+        MessageSender::requestUserData();
+        expectMoney(money);
+        EXPECT_FALSE(shown<engine::Text>("TextBMMoneyUser")->label().isShortened()) << money;
+    }
 }
 
 TEST_F(LobbySceneTest, TheShopIsMarkedWhileATableIsAffordable) {
@@ -50,7 +62,8 @@ TEST_F(LobbySceneTest, MailIsNewWhileUnreadAndAGiftUntilClaimed) {
         {"null", false},
         {"[]", false},
         {R"([{"mailbox_type": "read", "mailbox_id": "a"}])", false},
-        {R"([{"mailbox_type": "read", "mailbox_id": "a"}, {"mailbox_type": "share", "mailbox_id": "a"}])", true},
+        {R"([{"mailbox_type": "read", "mailbox_id": "a"}, {"mailbox_type": "share", "mailbox_id": "a"}])",
+         true},
         {R"([{"mailbox_type": "reward", "mailbox_id": "b"}])", true},
     };
     for (const auto& [list, isNew] : cases) {
@@ -121,7 +134,8 @@ TEST(LobbyLayoutTest, EverythingToTouchIsOnScreenAndApart) {
             const engine::Rect box = game.shown(name)->worldBox();
             EXPECT_TRUE(box.left() >= 0 && box.right() <= width) << name << " at " << width;
             for (const engine::Node* other : targets) {
-                EXPECT_FALSE(box.intersects(other->worldBox())) << name << ", " << other->name() << " at " << width;
+                EXPECT_FALSE(box.intersects(other->worldBox()))
+                    << name << ", " << other->name() << " at " << width;
             }
             targets.push_back(game.shown(name));
         }

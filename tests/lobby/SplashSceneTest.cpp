@@ -8,7 +8,8 @@ protected:
     double secondsToLobby() {
         const std::int64_t start = clock.microsecondsSinceEpoch();
         launch();
-        EXPECT_TRUE(runUntil([] { return SceneManager::getInstance()->getCurrentSceneID() == SceneID::Lobby; }));
+        EXPECT_TRUE(
+            runUntil([] { return SceneManager::getInstance()->getCurrentSceneID() == SceneID::Lobby; }));
         return static_cast<double>(clock.microsecondsSinceEpoch() - start) / 1e6;
     }
 };

@@ -51,6 +51,7 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
 void VideoButtons::changeLanguage() {
     _video->find<engine::Text>("TextVideoHint")->setText(text(TextId::WatchVideo));
     _gift->find<engine::Text>("TextBMMesage")->setText(text(TextId::VideoGifts));
+    _gift->find<engine::Text>("LabelOpenGift")->setText(text(TextId::OpenGift));
 }
 
 void VideoButtons::stillGift() {

@@ -17,7 +17,6 @@ public:
     /// With the ladder on, the gift is shown and starts to wobble at that epoch second; never if it is
     /// negative.
     void setLadder(bool enabled, double availableAt);
-    /// The captions "TextVideoHint" and "TextBMMesage".
     void changeLanguage();
 
 private:
