@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -156,6 +157,33 @@ TEST_F(BakerTest, CompilesLayoutsWithSharedStylesAgainstTheArtThereIs) {
 
     fs::rename(_sources / "art/frames/box.svg", _sources / "art/frames/crate.svg");
     EXPECT_THAT(bake(), HasSubstr("Board.json: error: node /Root: frame: unknown frame \"frames/box.png\""));
+}
+
+TEST_F(BakerTest, BakesASoundToTheSameBytesAndAgainWhenItsScoreOrPartChanges) {
+    const auto bakeTune = [this](const std::string& notes, const std::string& noise) {
+        write("sound/parts/hiss.sox", "sox -n hiss.wav synth 0.2 " + noise + "\n  gain -20 channels 2");
+        write("sound/tune.abc", "X:1\nM:2/4\nL:1/4\nK:C\n" + notes + "|\n");
+        write("sound/tune.sox", "use hiss  # a comment\nsox -m score.wav hiss.wav out.wav");
+        EXPECT_EQ(bake(), "Baked 1\n");
+        return (std::ostringstream() << std::ifstream(_baked / "sound/tune.mp3").rdbuf()).str();
+    };
+    bake();
+    const std::string first = bakeTune("CD", "pinknoise");
+    EXPECT_TRUE(bakeTune("CE", "pinknoise") != first);
+    EXPECT_TRUE(bakeTune("CD", "pinknoise") == first);
+    EXPECT_TRUE(bakeTune("CD", "whitenoise") != first);
+}
+
+TEST_F(BakerTest, RefusesSoundsThatAreFaultySilentOrClipped) {
+    write("sound/stranger.sox", "touch out.wav");
+    write("sound/partless.sox", "use nothing");
+    write("sound/silent.sox", "sox -n out.wav trim 0 1");
+    write("sound/clipped.sox", "sox -n out.wav synth 1 sine 440 gain 6");
+    write("sound/limping.sox", "sox score.wav out.wav");
+    write("sound/limping.abc", "X:1\nM:2/4\nL:1/4\nK:C\nCD|CDE|CD|\n");
+    EXPECT_THAT(bake(), AllOf(HasSubstr("stranger.sox: error: cannot understand"), HasSubstr("nothing.sox"),
+                              HasSubstr("silent.sox: error: the sound is silent"),
+                              HasSubstr("clipped.sox: error: sox"), HasSubstr("limping.sox: error: abc2midi")));
 }
 
 }  // namespace
