@@ -181,9 +181,10 @@ TEST_F(BakerTest, RefusesSoundsThatAreFaultySilentOrClipped) {
     write("sound/clipped.sox", "sox -n out.wav synth 1 sine 440 gain 6");
     write("sound/limping.sox", "sox score.wav out.wav");
     write("sound/limping.abc", "X:1\nM:2/4\nL:1/4\nK:C\nCD|CDE|CD|\n");
-    EXPECT_THAT(bake(), AllOf(HasSubstr("stranger.sox: error: cannot understand"), HasSubstr("nothing.sox"),
-                              HasSubstr("silent.sox: error: the sound is silent"),
-                              HasSubstr("clipped.sox: error: sox"), HasSubstr("limping.sox: error: abc2midi")));
+    EXPECT_THAT(bake(),
+                AllOf(HasSubstr("stranger.sox: error: cannot understand"), HasSubstr("nothing.sox"),
+                      HasSubstr("silent.sox: error: the sound is silent"),
+                      HasSubstr("clipped.sox: error: sox"), HasSubstr("limping.sox: error: abc2midi")));
 }
 
 }  // namespace

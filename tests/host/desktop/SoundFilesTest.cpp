@@ -94,7 +94,8 @@ protected:
 
 TEST_F(SoundFilesTest, EffectsAreShortPromptEvenAndUnclipped) {
     // The cards of a whole hand light up together, and every seat's score may arrive at once.
-    const std::map<SoundEvent, int> kMostAtOnce = {{SoundEvent::HighlightMeld, 10}, {SoundEvent::ScoreBox, 4}};
+    const std::map<SoundEvent, int> kMostAtOnce = {{SoundEvent::HighlightMeld, 10},
+                                                   {SoundEvent::ScoreBox, 4}};
 
     for (const auto& [event, file] : SoundManager::getInstance()->getMaps()) {
         SCOPED_TRACE(file);
