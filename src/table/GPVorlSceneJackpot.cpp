@@ -192,7 +192,7 @@ void GPVorlScene::flyPotTo(const VorlJackpotInfo& claim) {
     addChild(box, TableZOrder::JackpotMoney);
     seat->setMoney(claim.money);
 
-    box->addChild(_claimParticle);
+    box->addChild(_claimParticle, -1);  // Behind the amount.
     _claimParticle->restart();
     _claimParticle->setVisible(true);
 

@@ -1,11 +1,14 @@
 // The table at the moments of a match, each reached by playing it.
 
+#include <algorithm>
+
 #include "cards/GPVorlControlCardLayer.h"
 #include "gallery/Picture.h"
 #include "server/match/MatchState.h"
 #include "support/game/CrowdedTable.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
+#include "table/PlayerResultData.h"
 
 namespace gallery {
 namespace {
@@ -17,6 +20,14 @@ struct Session {
     explicit Session(Camera& shooter)
         : camera(shooter), game(camera.engineOptions(), quav::Language(camera.language())), player(game) {
         player.setLongestFrame(0.1);
+        game.listen([this](quav::MessageID id, const quav::JsonDocument& message) {
+            const auto hasPoints = [](const quav::JsonValue& row) {
+                return quav::PlayerResultData::fromJson(row).result_type == quav::VorlResultType::Normal;
+            };
+            endedByPoints =
+                id == quav::MessageID::EndMatch &&
+                std::ranges::any_of(quav::JsonHelper::getArray(message, "list_player_data"), hasPoints);
+        });
     }
 
     void saveAfter(double seconds, const std::string& moment) {
@@ -36,17 +47,17 @@ struct Session {
     Camera& camera;
     TableGame game;
     TablePlayer player;
+    /// Until the next message.
+    bool endedByPoints = false;
 };
 
 const Picture kMatch("table", everyScreen(), [](Camera& camera) {
     Session session(camera);
     session.game.sitDown(CityType::FourSeats);
-    // The left seat plays first. Its worst card is a king that the user can take, and it shows a run that
-    // the user's ace extends. The pile helps nobody to an instant win.
-    session.game.stackNextDeal({.hands = {"Ks Kc 6c 7c 8c Ah 9s Jd 10h", "2h 3h 4h 2s 2c 5d 5s 3c 3d Kd",
-                                          "6s 6d 6h 4c 9d Jh Qs 7d As", "8s 8d 8h 4d 7s 9h Js Qd Ac"},
-                                .pile = "Kh 10c Qh Jc 10s Qc 2d 4s 10d 7h 3s 9c Ad 5c 5h",
-                                .firstSlot = 1});
+    // The left seat plays first, and its worst card is a king that the user can take. Moments that this
+    // match does not bring about come from the next ones.
+    session.game.stackNextDeal(
+        {.hands = {"Ks Kc 6c 7c 8c Ah 9s Jd 10h", "2h 3h 4h 2s 2c 5d 5s 3c 3d Kd"}, .firstSlot = 1});
     session.playUntil(MatchPhase::Dealt);
     session.saveAfter(0.7, "deal");
     session.playUntil(ActionMode::DrawOrTake);
@@ -61,7 +72,7 @@ const Picture kMatch("table", everyScreen(), [](Camera& camera) {
     session.saveAfter(0.5, "show");
     session.playUntil(ActionMode::Give);
     session.saveAfter(0.5, "lay-off");
-    session.playUntil(MatchPhase::Finished);
+    session.player.playUntil([&] { return session.endedByPoints; });
     session.saveAfter(4, "ranks");
     session.saveAfter(2.5, "payment");
     session.player.playUntil(TablePlayer::isInBreak);

@@ -28,7 +28,7 @@ void run(MatchSoak& soak, const Options& options) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     for (const auto& [name, count] : soak.tally()) {
-        fmt::print("{:<28}{:>8}\n", name, count);
+        fmt::print("{:<32}{:>8}\n", name, count);
         if (options.expectAll && count == 0) {
             throw Fault(fmt::format("seed {}: \"{}\" never came up", options.seed, name));
         }

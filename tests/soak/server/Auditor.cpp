@@ -199,6 +199,9 @@ void Auditor::checkStoredMoney() const {
 }
 
 void Auditor::checkCards() {
+    if (!VorlGameMatchManager::existingInstance()) {
+        return;  // The user left in the very frame of the deal.
+    }
     const MatchState& state = VorlGameMatchManager::getInstance()->state();
     MeldList places = {state.drawPile};
     for (const HandCard& seat : state.handCards) {

@@ -137,20 +137,28 @@ std::string dollars(double money) {
     return GameUtils::MoneyFormat(money, "$");
 }
 
+/// A label gives a very large amount in short.
+void expectMoney(const std::string& what, const std::string& shown, double money) {
+    constexpr double kAlwaysFits = 1e8;
+    if (money < kAlwaysFits || shown != GameUtils::MoneyFormatShortCut(money, "$")) {
+        expectSame(what, shown, dollars(money));
+    }
+}
+
 void auditMoney(const MatchState& state, bool settled) {
     for (int slot = 0; slot < state.seatCount(); ++slot) {
-        expectSame(fmt::format("slot {}, money", slot), TableGame::moneyShown(slot),
-                   dollars(state.moneyOf(slot)));
+        expectMoney(fmt::format("slot {}, money", slot), TableGame::moneyShown(slot), state.moneyOf(slot));
     }
-    expectSame("the bet", TableGame::textOf("TextBet"), dollars(state.matchBundle.bet));
+    expectMoney("the bet", TableGame::textOf("TextBet"), state.matchBundle.bet);
     if (state.matchBundle.isJackpot) {
         const bool claimed = settled && !TableGame::table()->inRound();
-        expectSame("the pot", TableGame::textOf("TextJackpotMoney"), dollars(claimed ? 0 : state.jackpotPot));
+        expectMoney("the pot", TableGame::textOf("TextJackpotMoney"), claimed ? 0 : state.jackpotPot);
     }
     if (settled) {
         const UserData* user = UserData::getInstance();
         const LevelProgress progress = LevelProgress::ofUser();
         expectSame("the client's money", dollars(user->getMoney()), dollars(state.moneyOf(kUserSlot)));
+        expectSame("the level", TableGame::textOf("TextLevel"), fmt::format("Lv. {}", progress.level));
         expectSame("the client's level", fmt::format("{} + {}", user->getLevel(), user->getLevelExp()),
                    fmt::format("{} + {}", progress.level, progress.experience));
     }

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include <fmt/core.h>
+
 #include "common/Globals.h"
 #include "engine/input/Input.h"
 #include "server/match/MatchState.h"
@@ -24,7 +26,8 @@ constexpr double kRestSeconds = 4;
 /// Longer than the end of a jackpot round, with an erratic answer on top.
 constexpr double kStallSeconds = 180;
 constexpr double kLeavingSeconds = 10;
-constexpr int kMatchesPerStay = 8;
+constexpr int kMatchesPerStay = 10;
+constexpr int kGesturesPerBackKey = 2000;
 
 /// From a fast machine to one that stutters.
 constexpr std::array kLongestFrames{1.0 / 60, 0.05, 0.1, 0.1, 0.25, 0.25};
@@ -32,6 +35,11 @@ constexpr std::array kLongestFrames{1.0 / 60, 0.05, 0.1, 0.1, 0.25, 0.25};
 constexpr std::array kBalances{5e3, 8e4, 3e6, 7e8, 9e12};
 constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, engine::Size{1600, 720},
                               engine::Size{1080, 720}};
+
+std::string nameOfTable() {
+    const MatchState& state = TableGame::server();
+    return state.matchBundle.isJackpot ? "table: jackpot" : fmt::format("table: {} seats", state.seatCount());
+}
 
 class TableSoak : public MatchSoak {
 public:
@@ -41,6 +49,8 @@ public:
           _player(_game, TablePlayer::Style::Erratic, seed) {
         _game.host.stopRecording();
         _game.listen([this](MessageID id, const JsonDocument& message) { onMessage(id, message); });
+        // Now and then there is an interstitial, whose end the host never reports.
+        _game.host.handle("call_CanShowInterstitialAds", [this](const HostCall&) { return _dice.oneIn(3); });
         _game.startOnEmptyScene();
     }
 
@@ -53,10 +63,6 @@ public:
             }
             playOn();
         }
-        ++_tally[TableGame::server().matchBundle.isJackpot
-                     ? "table: jackpot"
-                     : "table: " + std::to_string(TableGame::server().seatCount()) + " seats"];
-
         while (TableGame::table() && !TablePlayer::isInBreak() && !_broke) {
             playOn();
         }
@@ -86,6 +92,7 @@ private:
         _lastMessageAt = _player.secondsPlayed();
         _tally["move refused"] += JsonHelper::getBool(message, "action_result", true) ? 0 : 1;
         switch (id) {
+            case MessageID::EndMatch: ++_tally[nameOfTable()]; break;
             case MessageID::CheckJackpotMoney: _turnedAway = true; break;
             case MessageID::OpenTicketAnswer:
                 _turnedAway |= JsonHelper::getInt(message, "result") != 1;
@@ -100,13 +107,13 @@ private:
 
     void playOn() {
         require(_player.secondsPlayed() - _lastMessageAt < kStallSeconds, "the match has stalled");
-        if (TablePlayer::isAsked() && !TablePlayer::openPopup()) {
-            if (_dice.oneIn(4)) {
-                restAndAudit();
-            } else if (_dice.oneIn(300)) {
-                ++_tally["asked to leave mid-match"];
-                engine::input().pressKey(engine::Key::Back);
-            }
+        if (TablePlayer::isAsked() && !TablePlayer::openPopup() && _dice.oneIn(4)) {
+            restAndAudit();
+        } else if (_dice.oneIn(kGesturesPerBackKey)) {
+            ++_tally["back key at any moment"];
+            engine::input().pressKey(engine::Key::Back);
+        } else if (_dice.oneIn(kGesturesPerBackKey / 10) && !TablePlayer::openPopup()) {
+            _tally["wish to leave withdrawn"] += _player.press("ButtonOpenState") ? 1 : 0;
         }
         _player.act();
     }
@@ -134,6 +141,7 @@ private:
         if (SceneManager::getInstance()->getCurrentSceneID() == SceneID::Lobby) {
             _game.waitForScene(SceneID::Lobby);
         }
+        _game.host.setRemote("function_ads_show_exit_game_enable", _dice.oneIn(3));
         const int city = 1 + _dice.below(static_cast<int>(CityType::Jackpot));
         double money = _dice.pick(kBalances);
         if (CityType{city} == CityType::Jackpot) {
@@ -153,7 +161,7 @@ private:
     Auditor _auditor;
     Digest _digest;
     Tally _tally{{"table: 2 seats", 0}, {"table: 3 seats", 0}, {"table: 4 seats", 0},
-                 {"table: jackpot", 0}, {"free gold", 0},      {"asked to leave mid-match", 0}};
+                 {"table: jackpot", 0}, {"free gold", 0},      {"back key at any moment", 0}};
     double _lastMessageAt = 0;
     /// It is time for another table.
     bool _turnedAway = false;

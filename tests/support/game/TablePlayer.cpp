@@ -103,6 +103,9 @@ void TablePlayer::act() {
         wait(kMoment);
     } else if (InterfacePopupBoard* popup = openPopup()) {
         answerPopup(*popup);
+    } else if (TableGame::table()->childByName("TutorialView")) {
+        engine::input().pressKey(engine::Key::Back);
+        wait(kMoment);
     } else if (isInBreak()) {
         press(strays(6, "choose a bet") ? "ButtonChooseBet" : "ButtonContinue");
     } else if (_style == Style::Erratic && !hand().empty() && _dice.oneIn(isAsked() ? 4 : 25)) {
@@ -159,7 +162,7 @@ void TablePlayer::answerPopup(InterfacePopupBoard& popup) {
         return answerQuestion();
     }
     chooseAnotherBet(popup);
-    for (const char* button : {"ButtonOk", "ButtonGetGold", "ButtonContinue", "ButtonClose"}) {
+    for (const char* button : {"ButtonOk", "ButtonGetGold", "ButtonContinue", "ButtonLater", "ButtonClose"}) {
         if (findShown(popup, button) && press(button)) {
             return;
         }
