@@ -78,18 +78,18 @@ TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {
     EXPECT_FALSE(hasPopup());
 }
 
-TEST_F(LobbyRewardsTest, ARatingThatIsDueIsAskedForAfterAMomentAndOnlyOnce) {
+TEST_F(LobbyRewardsTest, ARatingIsAskedForOnlyOnComingBackFromATable) {
+    host.setRemote("function_rating_enable", true);
+    host.setRemote("function_rating_condition", R"({"condition": {"back": {"sil": {"enabled": 1, "min": 1}}}})");
     launchToQuietLobby();
-    deliver(
-        makeMessage(MessageID::CheckShowRatingPopupAnswer).add("result", 1).add("rating_condition", "stay"));
-    for (const bool asks : {true, false}) {
-        deliver(makeMessage(MessageID::LogInBonusAnswer).add("result", 0));
-        EXPECT_FALSE(hasPopup());
-        run(1.6);
-        EXPECT_EQ(shown<RatingPopup>() != nullptr, asks);
-        shown<LobbyScene>()->removePopup(BoardID::Rating);
-        run(1);
-    }
+    EXPECT_FALSE(hasPopup());
+
+    LobbyScene::_backFromGameScene = true;
+    SceneManager::getInstance()->openScene(SceneID::Lobby);
+    run(1.3);
+    EXPECT_FALSE(hasPopup());
+    run(0.4);
+    EXPECT_TRUE(shown<RatingPopup>());
 }
 
 TEST_F(LobbyRewardsTest, TheHourlyBonusCountsDownPaysOnceAndComesBackWaiting) {
