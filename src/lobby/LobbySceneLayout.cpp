@@ -103,7 +103,12 @@ void LobbyScene::fitToRatio() {
          {"TopRight", "TopCenter", "TopLeft", "BottomRight", "BottomLeft", "CenterRight"}) {
         _root->find(group)->setScale(scale);
     }
-    _root->find("Shelf")->setScales({1, scale});
+    if (scale < 1) {
+        _root->find("Shelf")->setScales({1, scale});
+        fitToScreen(*_root->find("BayLife"), {width / scale, _root->size().height / scale}, scale);
+        // The pavilions would leave only their prows in sight.
+        _root->find("Junks")->setVisible(false);
+    }
     _root->find("LogoClouds")->setVisible(_root->find("TopPanel")->size().width / scale >= kWidthForClouds);
 
     Widget* map = _root->find("PanelChoosePlace");

@@ -80,7 +80,8 @@ TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {
 
 TEST_F(LobbyRewardsTest, ARatingIsAskedForOnlyOnComingBackFromATable) {
     host.setRemote("function_rating_enable", true);
-    host.setRemote("function_rating_condition", R"({"condition": {"back": {"sil": {"enabled": 1, "min": 1}}}})");
+    host.setRemote("function_rating_condition",
+                   R"({"condition": {"back": {"sil": {"enabled": 1, "min": 1}}}})");
     launchToQuietLobby();
     EXPECT_FALSE(hasPopup());
 
