@@ -2,8 +2,7 @@
 
 #include "common/GameTexts.h"
 #include "common/Text.h"
-#include "engine/ui/ImageView.h"
-#include "gallery/Picture.h"
+#include "gallery/Studio.h"
 #include "popups/DailyBonusPopup.h"
 #include "popups/GetMoneyToPlayPopup.h"
 #include "popups/LeaderboardPopup.h"
@@ -13,53 +12,12 @@
 #include "popups/StandardPopups.h"
 #include "popups/SuggestUpdatePopup.h"
 #include "popups/YesNoConfirmPopup.h"
-#include "support/game/RunningGame.h"
 #include "table/TutorialView.h"
-#include "ui/base/BoardManager.h"
 
 namespace gallery {
 namespace {
 
 using namespace quav;
-
-/// A game that shows one popup at a time, over the lobby's backdrop.
-class Studio : public test::RunningGame {
-public:
-    explicit Studio(Camera& camera)
-        : RunningGame(camera.engineOptions(), quav::Language(camera.language())), _camera(camera) {
-        engine::Scene& scene = startOnEmptyScene();
-        auto* backdrop = engine::create<engine::ImageView>("background/lobby/night.png");
-        backdrop->setFit(engine::Fit::Cover);
-        backdrop->setSize(scene.size());
-        backdrop->setPosition(scene.size().center());
-        scene.addChild(backdrop);
-        scene.addChild(_holder);
-    }
-
-    /// The parent for the next popup; the one before is taken away.
-    engine::Node* cleared() {
-        _holder->removeAllChildren();
-        return _holder;
-    }
-
-    void save(const std::string& moment, double afterSeconds = 0.5) {
-        run(afterSeconds);
-        _camera.save(moment);
-    }
-
-    void show(InterfacePopupBoard* popup, const std::string& moment) {
-        popup->attach(cleared());
-        save(moment);
-    }
-
-private:
-    Camera& _camera;
-    engine::Handle<engine::Node> _holder = engine::create<engine::Layer>();
-};
-
-BoardManager& boards() {
-    return *BoardManager::getInstance();
-}
 
 const Picture kConfirm("confirm", everyScreen(), [](Camera& camera) {
     Studio studio(camera);
