@@ -35,7 +35,7 @@ StatusLook lookOf(GameStatus status) {
     switch (status) {
         case GameStatus::NotInstalled: return {.face = kJade, .label = TextId::GameInstall, .isNew = true};
         case GameStatus::ComingSoon:
-            return {.face = kJade, .label = TextId::GameComingSoon, .opacity = 160, .isNew = true};
+            return {.face = kGrey, .label = TextId::GameComingSoon, .opacity = 160, .isNew = true};
         case GameStatus::Installed: return {.face = kGold, .label = TextId::GameOpen};
         case GameStatus::ThisApp: break;
     }

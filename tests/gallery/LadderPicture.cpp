@@ -1,8 +1,8 @@
 // The video-reward ladder and its lottery, in each of their states.
 
-#include "common/JsonObject.h"
 #include "channel/MessageHandler.h"
 #include "common/Calendar.h"
+#include "common/JsonObject.h"
 #include "common/UserData.h"
 #include "gallery/Studio.h"
 #include "popups/VideoRewardsPopup.h"

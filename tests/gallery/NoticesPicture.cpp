@@ -40,14 +40,17 @@ const Picture kMailbox("mailbox", everyScreen(), [](Camera& camera) {
     showMailbox(studio, JsonValue(), "empty");
 
     MessageSender::requestMailbox();
-    showMailbox(studio, JsonHelper::getValue(studio.receive(MessageID::MailboxAnswer), "mailbox_list"), "first");
+    showMailbox(studio, JsonHelper::getValue(studio.receive(MessageID::MailboxAnswer), "mailbox_list"),
+                "first");
     studio.press("ButtonClose");
 
     UserData::getInstance()->setMailRead({"share_1"});
     const std::string list = fmt::format(
         "[{}, {}, {}, {}]",
-        mail("update", textPair("Cập nhật mẫu", "Sample update"), textPair("Dẫn tới kho ứng dụng.", "This leads to the store."), 90),
-        mail("share", textPair("Chia sẻ mẫu", "Sample share"), textPair("Rủ bạn bè cùng chơi.", "Tell a friend."), 9000),
+        mail("update", textPair("Cập nhật mẫu", "Sample update"),
+             textPair("Dẫn tới kho ứng dụng.", "This leads to the store."), 90),
+        mail("share", textPair("Chia sẻ mẫu", "Sample share"),
+             textPair("Rủ bạn bè cùng chơi.", "Tell a friend."), 9000),
         mail("unknown", textPair(longText()), textPair(longText()), 900'000), mail("reward", "", "", 5));
     showMailbox(studio, JsonHelper::parseStringToJson(list), "other-kinds");
 });
@@ -78,8 +81,9 @@ const Picture kNews("news", everyScreen(), [](Camera& camera) {
     open(R"({"data": [)" + newsEntry("Sample game") + "]}");
     studio.save("unclosable", 1.5);
 
-    open(newsOfTwoPages(newsEntry(longText(), R"("price": "$1.99", "ads_image_path": "http://dead.invalid/a.png",)"),
-                        newsEntry("Sample game")));
+    open(newsOfTwoPages(
+        newsEntry(longText(), R"("price": "$1.99", "ads_image_path": "http://dead.invalid/a.png",)"),
+        newsEntry("Sample game")));
     studio.save("two-pages-dead-address", 4.5);
 });
 
@@ -94,8 +98,9 @@ const Picture kMoreGames("more-games", everyScreen(), [](Camera& camera) {
     studio.host.setRemote(
         "function_game_center_data",
         fmt::format(R"({{"games": [{}, {}, {}, {}, {}]}})", gameEntry("Sample game"),
-                    gameEntry(longText(), R"("p": 129.99,)"), gameEntry("Sample to come", R"("rt": 4102444800,)"),
-                    gameEntry("Sample installed"), gameEntry("Quav", R"("nau": )" + textPair("icon/crown.png") + ",")));
+                    gameEntry(longText(), R"("p": 129.99,)"),
+                    gameEntry("Sample to come", R"("rt": 4102444800,)"), gameEntry("Sample installed"),
+                    gameEntry("Quav", R"("nau": )" + textPair("icon/crown.png") + ",")));
     studio.show(boards().createGameCenterPopup(), "every-status");
 });
 

@@ -34,7 +34,8 @@ inline std::string newsEntry(const std::string& name, const std::string& more = 
 
 /// News that always has both pages: the entry between them takes the first one's share of the chance back.
 inline std::string newsOfTwoPages(const std::string& first, const std::string& second) {
-    return fmt::format(R"({{"min_match_count": 0, "data": [{}, {{"appear_ratio": -1}}, {}]}})", first, second);
+    return fmt::format(R"({{"min_match_count": 0, "data": [{}, {{"appear_ratio": -1}}, {}]}})", first,
+                       second);
 }
 
 /// An entry of the promoted games, whose package is its name. `more` is as for the news.

@@ -1,0 +1,218 @@
+#include "channel/MessageHandler.h"
+#include "common/Calendar.h"
+#include "common/Text.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "lobby/LobbyFixture.h"
+#include "popups/RewardPopup.h"
+#include "popups/VideoRewardsPopup.h"
+#include "popups/YesNoConfirmPopup.h"
+#include "support/game/TableGame.h"
+#include "support/game/TablePlayer.h"
+
+namespace quav::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr double kMoney = 100'000;
+constexpr double kWait = 300;
+
+/// Three steps and a lottery, once a day. The wait for the third step is the first that may be skipped.
+constexpr const char* kLadder = R"([{
+    "lv": 0, "max_step": 3, "reward_moneys": [1000, 2000, 3000], "count_down_time": 300, "skippable_step": 2,
+    "bonus_reward_moneys": [{"ratio": 1, "money": 7000}, {"ratio": 0, "money": 9000}], "max_round": 1}])";
+
+class VideoRewards : public LobbyFixture {
+protected:
+    VideoRewards() {
+        host.setRemote("function_time_bonus_master_json", kLadder);
+        host.playVideosAtOnce();
+        host.answer("call_CanShowInterstitialAds", true);
+        launchToQuietLobby(kMoney);
+        openLadder();
+    }
+
+    void openLadder() {
+        press("ButtonVideoBonusReward");
+        run(1);
+    }
+    static bool isOpen() { return shown<VideoRewardsPopup>() != nullptr; }
+
+    /// What each row says of its gift.
+    static std::vector<std::string> rows() {
+        std::vector<std::string> amounts;
+        for (engine::Node* row : shown<engine::ListView>("ListViewContent")->items()) {
+            amounts.push_back(engine::findNode<engine::Text>(row, "LabelText2")->text());
+        }
+        return amounts;
+    }
+    static std::string claimLabel() {
+        return engine::findNode<engine::Text>(shown("ButtonGet"), "LabelText")->text();
+    }
+
+    /// Lets that much time pass on the calendar, and the count-downs notice.
+    void wait(double seconds) {
+        clock.advance(seconds);
+        run(1.1);
+    }
+    /// Goes on until an interstitial that follows would have come and gone.
+    void takeReward() {
+        press("ButtonGetGold");
+        run(2.5);
+    }
+    void claim() {
+        press("ButtonGet");
+        takeReward();
+    }
+    void climbToTheSkippableStep() {
+        claim();
+        wait(kWait);
+        claim();
+    }
+    void watchVideo() {
+        press("ButtonVideo");
+        press("ButtonYes");
+        run(1.5);
+    }
+    int interstitials() const { return host.count("call_ShowInterstitialAds"); }
+};
+
+TEST_F(VideoRewards, AWholeDayWithAWaitASkipTheLotteryAndMidnight) {
+    const std::string claimed = text(TextId::LadderClaimed);
+    EXPECT_THAT(rows(), ElementsAre("+1.000", "+2.000", "+3.000", "9.000"));
+    claim();
+    expectMoney(kMoney + 1000);
+    EXPECT_THAT(rows(), ElementsAre(claimed, "+2.000", "+3.000", "9.000"));
+
+    // A wait that no video shortens: the server refuses, and the button works again afterwards.
+    EXPECT_THAT(claimLabel(), ::testing::StartsWith("00:04:5"));
+    EXPECT_FALSE(shown("ButtonVideo"));
+    press("ButtonGet");
+    EXPECT_FALSE(shown<RewardPopup>());
+    wait(kWait);
+    EXPECT_EQ(claimLabel(), text(TextId::LadderClaim));
+    claim();
+    expectMoney(kMoney + 3000);
+    EXPECT_EQ(interstitials(), 2);
+
+    EXPECT_FALSE(shown("ButtonGet"));
+    watchVideo();
+    takeReward();
+    expectMoney(kMoney + 6000);
+    EXPECT_EQ(interstitials(), 2) << "none after a video";
+
+    // The lottery's wait could be skipped too, but runs out.
+    EXPECT_TRUE(shown("ButtonVideo"));
+    wait(kWait);
+    EXPECT_FALSE(shown("ButtonVideo"));
+    press("ButtonGet");
+    run(1);
+    press("ButtonOpen");
+    run(4);
+    EXPECT_EQ(textOf("LabelValue"), "+7.000");
+    EXPECT_EQ(textOf("TextBMMoneyUser"), "106.000");
+    pressKey(engine::Key::Back);
+    run(2);
+    expectMoney(kMoney + 13'000);
+    EXPECT_TRUE(shown("LabelNotice3"));
+    EXPECT_FALSE(shown("PanelResetInfo"));
+    EXPECT_THAT(rows(), ElementsAre());
+
+    press("ButtonClose");
+    ASSERT_FALSE(isOpen());
+    expectMoney(kMoney + 13'000);
+
+    clock.set(GameUtils::getStartTimeOfNextDay(static_cast<double>(GameUtils::getCurrentTime())));
+    openLadder();
+    EXPECT_THAT(rows(), ElementsAre("+1.000", "+2.000", "+3.000", "9.000"));
+    claim();
+    expectMoney(kMoney + 14'000);
+}
+
+TEST_F(VideoRewards, AVideoIsNotLostWhenTheSecondTicksOver) {
+    climbToTheSkippableStep();
+    MessageHandler::getInstance()->registerHandleMessage(this, MessageID::VideoRewardSkipRequest,
+                                                         [this](auto&&...) { clock.advance(1); });
+    watchVideo();
+    MessageHandler::getInstance()->unregisterHandleMessage(this);
+    takeReward();
+    expectMoney(kMoney + 6000);
+}
+
+TEST_F(VideoRewards, NoVideoPlaysUnlessOneIsReadyAndWanted) {
+    climbToTheSkippableStep();
+    press("ButtonVideo");
+    EXPECT_EQ(textOf("TextContent2"), text(TextId::SkipWaitStep, "$3.000"));
+    press("ButtonNo");
+
+    host.answer("call_IsRewardedAdsAvailable", false);
+    press("ButtonVideo");
+    host.answer("checkInternet", false);
+    press("ButtonVideo");
+
+    EXPECT_FALSE(shown<YesNoConfirmPopup>());
+    EXPECT_EQ(host.count("call_ShowRewardedAds"), 0);
+    EXPECT_THAT(toldHost("showAlert"), ElementsAre(text(TextId::NoVideo), text(TextId::VideoNeedsInternet)));
+}
+
+TEST_F(VideoRewards, ItClosesOnlyOnceTheRewardIsTakenAndWhatFollowsOutlivesIt) {
+    press("ButtonGet");
+    pressKey(engine::Key::Back);
+    run(0.5);
+    ASSERT_TRUE(shown<RewardPopup>());
+
+    host.answer("checkInternet", false);
+    press("ButtonGetGold");
+    pressKey(engine::Key::Back);
+    run(0.3);
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(interstitials(), 0);
+    run(2);
+    EXPECT_EQ(interstitials(), 1);
+    EXPECT_THAT(toldHost("showAlert"), ElementsAre(text(TextId::VideoNeedsInternet)));
+}
+
+TEST_F(VideoRewards, TheResetTurnsRedInItsLastHalfHourAndStopsAtZero) {
+    const auto midnight = GameUtils::getStartTimeOfNextDay(static_cast<double>(GameUtils::getCurrentTime()));
+    const auto isRedWith = [&](int secondsLeft) {
+        clock.set(midnight - secondsLeft);
+        run(1.1);
+        return shown("LabelResetCountdown")->tint().g == 0;
+    };
+    EXPECT_FALSE(isRedWith(1802));
+    EXPECT_TRUE(isRedWith(1799));
+    EXPECT_TRUE(isRedWith(-5));
+    EXPECT_EQ(textOf("LabelResetCountdown"), "00:00:00");
+}
+
+TEST_F(VideoRewards, ALongLadderOpensAtItsCurrentStep) {
+    const std::vector<double> amounts{1, 2, 3, 4, 5, 6, 7, 8};
+    shown<VideoRewardsPopup>()->setData(
+        JsonObject().add("enable", true).add("current_step", 6).add("data", amounts).document(), false);
+    EXPECT_EQ(rows().size(), amounts.size());
+    EXPECT_TRUE(shown("ListViewContent")->worldBox().contains(shown("ButtonGet")->worldPosition()));
+}
+
+TEST(VideoRewardsAtTheTable, AGiftIsClaimedBetweenMatches) {
+    TableGame game;
+    game.host.setRemote("function_time_bonus_master_json", kLadder);
+    game.sitDown(CityType::TwoSeats);
+    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+    TablePlayer(game).playUntilBreak();
+    game.run(1);
+    const double before = SvrUserProfile::getMoney();
+
+    game.press("ButtonVideoBonusReward");
+    game.run(1);
+    game.press("ButtonGet");
+    game.press("ButtonGetGold");
+    game.press("ButtonClose");
+    EXPECT_FALSE(TableGame::shown<VideoRewardsPopup>());
+    EXPECT_EQ(SvrUserProfile::getMoney(), before + 1000);
+    EXPECT_EQ(UserData::getInstance()->getMoney(), before + 1000);
+    EXPECT_TRUE(TablePlayer::isInBreak());
+}
+
+}  // namespace
+}  // namespace quav::test
