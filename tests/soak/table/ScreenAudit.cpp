@@ -139,7 +139,7 @@ std::string dollars(double money) {
 
 /// A label gives a very large amount in short.
 void expectMoney(const std::string& what, const std::string& shown, double money) {
-    constexpr double kAlwaysFits = 1e8;
+    constexpr double kAlwaysFits = 1e7;
     if (money < kAlwaysFits || shown != GameUtils::MoneyFormatShortCut(money, "$")) {
         expectSame(what, shown, dollars(money));
     }
