@@ -14,10 +14,17 @@ constexpr int kFirstPriority = std::numeric_limits<int>::min();
 
 engine::Handle<AdapterClientServer> instance;
 
+/// The parser's quick default misreads sums of sixteen digits, which the winnings of the highest bets reach.
+JsonDocument parseExactly(const std::string& text) {
+    JsonDocument message(rapidjson::kObjectType);
+    message.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
+    return message;
+}
+
 template <class Endpoint>
 void drain(std::vector<std::string>& queue) {
     for (const std::string& text : std::exchange(queue, {})) {
-        Endpoint::getInstance()->onMessage(JsonHelper::parseStringToJson(text));
+        Endpoint::getInstance()->onMessage(parseExactly(text));
     }
 }
 

@@ -43,17 +43,20 @@ void resetGlobals() {
     s_moneyRangeName.clear();
 }
 
-std::vector<double> amountsFor(const BetTable& table, int rule, int place, double money) {
+const MoneyTiers& tiersFor(const BetTable& table, int rule, int place) {
+    static const MoneyTiers kNone;
     const auto places = table.find(rule);
     if (places == table.end()) {
-        return {};
+        return kNone;
     }
     const auto tiers = places->second.find(places->second.contains(place) ? place : kFirstPlace);
-    if (tiers == places->second.end()) {
-        return {};
-    }
-    const auto above = tiers->second.upper_bound(money);
-    return above == tiers->second.begin() ? std::vector<double>() : std::prev(above)->second;
+    return tiers == places->second.end() ? kNone : tiers->second;
+}
+
+std::vector<double> amountsFor(const BetTable& table, int rule, int place, double money) {
+    const MoneyTiers& tiers = tiersFor(table, rule, place);
+    const auto above = tiers.upper_bound(money);
+    return above == tiers.begin() ? std::vector<double>() : std::prev(above)->second;
 }
 
 }  // namespace quav

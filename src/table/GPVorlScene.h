@@ -92,8 +92,6 @@ protected:
     void onExit() override;
 
 private:
-    /// Below this the user is offered free gold instead of a match.
-    static constexpr double kMinMoneyToPlay = 1000;
     static constexpr float kSecondsAfterJoining = 2;
 
     // GPVorlScene.cpp

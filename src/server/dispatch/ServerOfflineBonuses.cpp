@@ -2,6 +2,7 @@
 
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
+#include "common/Globals.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/profile/SvrUserProfile.h"
 #include "server/services/SvrHourlyBonus.h"
@@ -12,7 +13,6 @@ namespace quav {
 namespace {
 
 /// Below this the user is offered a way back to the tables.
-constexpr double kNearlyBroke = 1000;
 constexpr int kFreeGold = 10'000;
 
 enum class SaviorType { FreeGold = 0, Video = 1 };
@@ -74,7 +74,7 @@ void ServerOffline::onRequestSaviorBonus() {
 }
 
 void ServerOffline::onRequestSaviorPopup() {
-    if (SvrUserProfile::getMoney() >= kNearlyBroke) {
+    if (SvrUserProfile::getMoney() >= kMinMoneyToPlay) {
         return;
     }
     const std::array<JsonObject, 2> offers{

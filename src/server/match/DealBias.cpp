@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "channel/Slot.h"
 #include "common/Numbers.h"
 #include "common/RandomNumbers.h"
 #include "rules/RuleInstantWin.h"
 #include "rules/RuleShowCard.h"
 #include "server/dispatch/ServerOffline.h"
-#include "server/match/HandCard.h"
 #include "server/profile/SvrUserProfile.h"
 #include "server/services/SvrRating.h"
 

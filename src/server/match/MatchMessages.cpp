@@ -9,6 +9,7 @@ constexpr std::string_view kLayOffsKey = "give_card_data";
 constexpr std::string_view kLayOffCardsKey = "give_card_values";
 constexpr std::string_view kLayOffSeatKey = "give_card_player_index";
 constexpr std::string_view kLayOffMeldKey = "give_card_player_combination_index";
+constexpr int kNoMeld = -1;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ std::vector<RuleGiveCard> readLayOffs(const JsonValue& message) {
     std::vector<RuleGiveCard> layOffs;
     for (const JsonValue& item : JsonHelper::getArray(message, kLayOffsKey)) {
         layOffs.emplace_back(JsonHelper::getInt(item, kLayOffSeatKey, kNoSlot),
-                             JsonHelper::getInt(item, kLayOffMeldKey, -1),
+                             JsonHelper::getInt(item, kLayOffMeldKey, kNoMeld),
                              JsonHelper::getInts(item, kLayOffCardsKey));
     }
     return layOffs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "common/Globals.h"
 #include "engine/action/Actions.h"
 #include "rules/RuleCard.h"
 #include "server/dispatch/ServerOffline.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr double kMinMoneyToPlay = 1000;
 /// The time that the client has to show the match's terms, and the fees flying into the pot.
 constexpr float kInfoSeconds = 0.5f;
 constexpr float kFeeSeconds = 4.5f;

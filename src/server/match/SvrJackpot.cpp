@@ -12,20 +12,6 @@ namespace {
 constexpr int kJackpotPlace = static_cast<int>(CityType::Jackpot);
 constexpr int kNoBet = -1;
 
-/// The bets of the jackpot place, or failing that of the first place.
-const MoneyTiers* betTiers(int rule) {
-    const auto places = s_betRange.find(rule);
-    if (places == s_betRange.end()) {
-        return nullptr;
-    }
-    for (const CityType place : {CityType::Jackpot, CityType::TwoSeats}) {
-        if (const auto tiers = places->second.find(static_cast<int>(place)); tiers != places->second.end()) {
-            return &tiers->second;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void SvrJackpot::initJackpot() {
@@ -53,11 +39,8 @@ std::vector<double> SvrJackpot::getMoneyRange(int rule, double money) {
 }
 
 int SvrJackpot::getBetIndex(int rule, double money, double bet) {
-    const MoneyTiers* tiers = betTiers(rule);
-    if (!tiers) {
-        return kNoBet;
-    }
-    for (auto tier = std::make_reverse_iterator(tiers->upper_bound(money)); tier != tiers->rend(); ++tier) {
+    const MoneyTiers& tiers = tiersFor(s_betRange, rule, kJackpotPlace);
+    for (auto tier = std::make_reverse_iterator(tiers.upper_bound(money)); tier != tiers.rend(); ++tier) {
         const std::vector<double>& bets = tier->second;
         for (int index = static_cast<int>(bets.size()) - 1; index >= 0; --index) {
             if (bets[index] <= bet) {

@@ -81,9 +81,7 @@ BetSelector::Tier BetSelector::getBetRangeSoFar(double money) const {
     if (current.empty()) {
         return {};
     }
-    const auto& places = s_betRange.at(rule);
-    const CityType place = places.contains(static_cast<int>(city)) ? city : CityType::TwoSeats;
-    for (const auto& [threshold, bets] : places.at(static_cast<int>(place))) {
+    for (const auto& [threshold, bets] : tiersFor(s_betRange, rule, static_cast<int>(city))) {
         if (threshold > money && !bets.empty() && bets.back() != current.back()) {
             return {threshold, bets};
         }

@@ -62,6 +62,11 @@ TEST_F(Settlement, HugeSumsAreExact) {
     table().bonusMultiplier = 3;
     endWith({"As", "9s", "", "5s"});
     EXPECT_EQ(money(), 359'259'256'925'978);
+
+    // Winnings beyond what a balance can hold are still reported to the last digit.
+    sitDown(CityType::FourSeats, 268'321'587'325'050, 300'000'000'000'000);
+    playWonBy(1);
+    EXPECT_EQ(column(EndMatch, "reward_money")[1], 4'024'823'809'875'750);
 }
 
 TEST_F(Settlement, TwoWinsInARowTakeThePotAndANewRoundBegins) {

@@ -43,6 +43,37 @@ TEST_F(Turn, TheFirstSeatOnlyThrowsAndABotMovesAfterAPause) {
     EXPECT_EQ(money(), kMoney - kBet);
 }
 
+TEST_F(Turn, AtTheHardLevelOnlyTheBotBeforeTheUserWithholdsACard) {
+    table().hardMode = BotHelper::kLevelHard;
+    for (const auto& [slot, thrown] : {std::pair{1, "8d"}, {2, "Ks"}, {3, "Ks"}}) {
+        for (HandCard& player : table().handCards) {
+            player.hand = cards(player.slot == slot ? "2c 8d Ks" : "Kc Kd 4h");
+        }
+        offer(slot, TurnStep::GetCard);
+        MessageSender::requestGetCardDone(slot);
+        exchange(1);
+        EXPECT_EQ(text(seat(slot).thrownCards), thrown) << slot;
+    }
+}
+
+TEST_F(Turn, TheFourthThrowLeadsToTheShowAndOnlyAMeldOnToTheLayOffs) {
+    for (const auto& [shown, next] : {std::pair{"", BeginTurn}, {"5h 6h 7h", TurnStepGiveCard}}) {
+        seat(0).hand = cards("5h 6h 7h 8s Kd");
+        seat(0).thrownCards = cards("As Ac Ad");
+        seat(2).shownMelds = melds("9s 10s Js");
+        offer(0, TurnStep::ThrowCard);
+        MessageSender::requestThrowCard(card("Kd"));
+        MessageSender::requestThrowCardDone(0);
+        MessageSender::requestShowCard(melds(shown));
+        MessageSender::requestShowCardDone(0);
+        EXPECT_EQ(exchange(), (Ids{ThrowCardAnswer, TurnStepShowCard, ShowCardAnswer, next}));
+        EXPECT_EQ(text(JsonHelper::getIntLists(last(TurnStepShowCard), "list_combination")), "7h 6h 5h");
+    }
+    EXPECT_THAT(lastText(TurnStepGiveCard),
+                testing::EndsWith(R"([{"give_card_values":[28],"give_card_player_index":2,)"
+                                  R"("give_card_player_combination_index":0}]})"));
+}
+
 TEST_F(Turn, TheBestInstantWinOfTheDealEndsTheMatchAndTheEarlierSeatWinsATie) {
     seat(0).hand = cards("As 2s 3s 5c 5d 5h Jd Qd Kd 9h");
     seat(1).hand = seat(2).hand = cards("As 4s 7s 10s 2c 5c 8c 3d 6d");

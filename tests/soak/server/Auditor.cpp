@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
 #include "common/MoneyText.h"
@@ -20,6 +22,7 @@ using enum VorlResultType;
 constexpr const char* kDraw = "ending: draw";
 constexpr const char* kExtraTurn = "extra turn";
 constexpr const char* kPotClaim = "pot claim";
+constexpr const char* kHardMatch = "match at the hard level";
 constexpr const char* kMultipliedWin = "multiplied win";
 
 const std::map<VorlResultType, std::string> kEndings = {
@@ -33,7 +36,10 @@ const std::map<VorlResultType, std::string> kLosses = {{Normal, "loser: by point
 std::int64_t amount(const JsonValue& object, const char* key) {
     const double value = JsonHelper::getDouble(object, key, 0.5f);
     const auto whole = static_cast<std::int64_t>(value);
-    require(static_cast<double>(whole) == value, "an amount is missing or not a whole number");
+    if (static_cast<double>(whole) != value) {
+        throw Fault(fmt::format("\"{}\" is missing or not a whole number in {}", key,
+                                JsonHelper::convertValueToString(object)));
+    }
     return whole;
 }
 
@@ -49,9 +55,14 @@ int pointsOf(const JsonValue& player) {
     return RuleCommon::getScore(JsonHelper::getInts(player, "hand_cards"));
 }
 
+bool playedAllTurns(const JsonValue& player) {
+    return JsonHelper::getArray(player, "throw_cards").size() == 4;
+}
+
 }  // namespace
 
-Auditor::Auditor() : _tally{{kDraw, 0}, {kExtraTurn, 0}, {kPotClaim, 0}, {kMultipliedWin, 0}} {
+Auditor::Auditor()
+    : _tally{{kDraw, 0}, {kExtraTurn, 0}, {kPotClaim, 0}, {kHardMatch, 0}, {kMultipliedWin, 0}} {
     for (const auto& names : {kEndings, kLosses}) {
         for (const auto& [type, name] : names) {
             _tally[name] = 0;
@@ -128,6 +139,8 @@ void Auditor::onEndMatch(const JsonValue& message) {
     for (int slot = 0; slot < seats; ++slot) {
         const JsonValue& player = players[slot];
         book(slot, amount(player, "reward_money"));
+        require(playedAllTurns(player) || (!isDraw && isInstantWin(resultOf(players[winner]))),
+                "a match was counted before every seat had thrown four cards");
         if (isDraw) {
             require(resultOf(player) == Mom && amount(player, "reward_money") == 0, "a draw is not one");
         } else if (slot != winner) {
@@ -147,6 +160,8 @@ void Auditor::onEndMatch(const JsonValue& message) {
                 "the payments do not add up");
     }
     ++_tally[isDraw ? kDraw : kEndings.at(resultOf(players[winner]))];
+    _tally[kHardMatch] +=
+        VorlGameMatchManager::getInstance()->state().hardMode == BotHelper::kLevelHard ? 1 : 0;
     _tally[kMultipliedWin] += multiplier > 1 ? 1 : 0;
     checkBalances(JsonHelper::getValue(message, "list_player_data"), "player_index");
 }

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <memory>
 
+#include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/MoneyText.h"
 #include "server/profile/CityType.h"
+#include "server/profile/SvrUserProfile.h"
 #include "server/services/SvrShop.h"
 #include "soak/MatchSoak.h"
 #include "soak/Soak.h"
@@ -23,17 +25,21 @@ constexpr int kMaxFramesPerMatch = 1000;
 constexpr int kMaxMatchesPerStay = 12;
 constexpr int kMaxMoneyDigits = 15;
 constexpr int kMinMoneyDigits = 4;
+constexpr MessageID kLastMessage = MessageID::CheckJackpotMoney;
 
 class ServerSoak : public MatchSoak {
 public:
     explicit ServerSoak(unsigned seed) : _game({.seed = seed}), _dice(seed), _user(_dice) {
         _game.host.stopRecording();
         _game.listen([this](MessageID id, const JsonDocument& message) { onMessage(id, message); });
+        digestEveryMessage();
         _game.startServer();
         for (const SvrTable& table : SvrShop::getTables()) {
             SvrShop::applyAlreadyBuyTable(table.id);
         }
     }
+
+    ~ServerSoak() override { MessageHandler::getInstance()->unregisterHandleMessage(this); }
 
     void playMatch() override {
         if (_matchesLeftInStay-- == 0) {
@@ -57,8 +63,17 @@ public:
     std::uint64_t digest() const override { return _digest.value(); }
 
 private:
+    /// Requests as well as answers.
+    void digestEveryMessage() {
+        for (int id = 0; id <= static_cast<int>(kLastMessage); ++id) {
+            MessageHandler::getInstance()->registerHandleMessage(
+                this, MessageID{id}, [this](MessageID, const JsonDocument& message) {
+                    _digest.add(JsonHelper::convertDocumentToString(message));
+                });
+        }
+    }
+
     void onMessage(MessageID id, const JsonDocument& message) {
-        _digest.add(JsonHelper::convertDocumentToString(message));
         _turnedAway |= id == MessageID::QuitInGameAnswer || id == MessageID::CheckJackpotMoney;
         _auditor.onMessage(id, message);
         _user.onMessage(id, message);
@@ -73,10 +88,18 @@ private:
         const double money = randomBalance(CityType{city});
         _game.setBalance(money);
         _auditor.readUserMoney();
+        chooseRecord();
         MessageSender::requestFlightNow(city, _dice.pick(SvrShop::getTables()).id, randomBet(city, money));
         _game.step(kFrameSeconds);
         _turnedAway = false;
         _matchesLeftInStay = _dice.below(kMaxMatchesPerStay);
+    }
+
+    /// Random play loses too often ever to meet the hard level, so the record is made a winner's at times.
+    void chooseRecord() {
+        const bool isWinner = _dice.oneIn(2);
+        SvrUserProfile::setCountWinMatchUser(isWinner ? kMaxMatchesPerStay : 0);
+        SvrUserProfile::setCountLoseMatchUser(isWinner ? 0 : kMaxMatchesPerStay);
     }
 
     double randomBalance(CityType city) {
