@@ -32,8 +32,8 @@ void Instance::destroyInstance() {
     engine::Engine::current().clearStage();
 
     LoadingLayer::destroyInstance();
-    VorlCardStore::destroyInstance();
     GPVorlSlotManager::destroyInstance();
+    VorlCardStore::destroyInstance();
     DebugLayer::destroyInstance();
     CheatCardLayer::destroyInstance();
     UserData::destroyInstance();

@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kFirstPriority = std::numeric_limits<int>::min();
 
-engine::Handle<AdapterClientServer> instance;
-
 /// The parser's quick default misreads sums of sixteen digits, which the winnings of the highest bets reach.
 JsonDocument parseExactly(const std::string& text) {
     JsonDocument message(rapidjson::kObjectType);
@@ -29,20 +27,6 @@ void drain(std::vector<std::string>& queue) {
 }
 
 }  // namespace
-
-AdapterClientServer* AdapterClientServer::getInstance() {
-    if (!instance) {
-        instance = engine::create<AdapterClientServer>();
-    }
-    return instance;
-}
-
-void AdapterClientServer::destroyInstance() {
-    if (instance) {
-        instance->unscheduleUpdate();
-        instance = nullptr;
-    }
-}
 
 void AdapterClientServer::addMessageClientSender(const JsonDocument& message) {
     _toServer.push_back(JsonHelper::convertDocumentToString(message));

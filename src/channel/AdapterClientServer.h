@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "common/JsonFwd.h"
+#include "common/NodeSingleton.h"
 #include "engine/scene/Node.h"
 
 namespace quav {
 
 /// Carries messages between client and server as text, once a frame and ahead of every other update.
 /// Requests go first, so their answers arrive in the same frame; a request made by a handler of an
-/// answer waits for the next.
-class AdapterClientServer : public engine::Node {
+/// answer waits for the next. What has not been delivered goes with the instance.
+class AdapterClientServer : public engine::Node, public NodeSingleton<AdapterClientServer> {
 public:
-    static AdapterClientServer* getInstance();
-    /// Drops what has not been delivered.
-    static void destroyInstance();
-
     void addMessageClientSender(const JsonDocument& message);
     void addMessagServerSender(const JsonDocument& message);
 

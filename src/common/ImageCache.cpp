@@ -9,19 +9,21 @@
 namespace quav::ImageCache {
 namespace {
 
+constexpr const char* kFolder = "DownloadFolder/";
+
 std::string keyOf(const std::string& url) {
     char digits[MD5_DIGEST_STRING_LENGTH];
     return MD5Data(reinterpret_cast<const std::uint8_t*>(url.data()), url.size(), digits);
 }
 
 std::string fileOf(const std::string& key) {
-    return folder() + "/" + key + ".png";
+    return folder() + key + ".png";
 }
 
 }  // namespace
 
 std::string folder() {
-    return engine::files().writablePath() + "/" + "DownloadFolder";
+    return engine::files().writablePath() + "/" + kFolder;
 }
 
 engine::Texture* find(const std::string& url) {

@@ -11,7 +11,7 @@ class Texture;
 /// digest of the picture's address.
 namespace quav::ImageCache {
 
-/// Where the files are.
+/// Where the files are; ends with a slash.
 std::string folder();
 
 /// Null if the picture is neither in memory nor readable from the disk.

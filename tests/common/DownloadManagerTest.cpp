@@ -46,7 +46,7 @@ TEST_F(DownloadManagerTest, FetchesAnAddressOnceForAllSpritesAndAllRuns) {
         EXPECT_EQ(first->boundingBox().size, (engine::Size{80, 80}));
         EXPECT_EQ(second->scales(), (engine::Vec2{2, 4}));
     }
-    EXPECT_TRUE(engine::files().exists(ImageCache::folder() + "/e2111a4318cb93949daabcfb193fafa6.png"));
+    EXPECT_TRUE(engine::files().exists(ImageCache::folder() + "e2111a4318cb93949daabcfb193fafa6.png"));
 
     game.restart();
     EXPECT_TRUE(download()->frame());
@@ -59,7 +59,7 @@ TEST_F(DownloadManagerTest, AFailureOrADamagedFileIsFetchedAgain) {
     web.completions.back()({});
     download();
     web.completions.back()({true, "no picture"});
-    engine::writeFile(ImageCache::folder() + "/e2111a4318cb93949daabcfb193fafa6.png", "damaged");
+    engine::writeFile(ImageCache::folder() + "e2111a4318cb93949daabcfb193fafa6.png", "damaged");
     download();
     web.completions.back()(picture());
 

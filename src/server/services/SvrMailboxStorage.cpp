@@ -31,8 +31,12 @@ std::vector<std::string> keysIn(const std::string& json) {
     return keys;
 }
 
-std::string newestAsJson(std::span<const std::string> keys, std::size_t count) {
-    return JsonHelper::convertStringsToString(keys.last(std::min(count, keys.size())));
+void storeClaims(std::span<const std::string> keys) {
+    const auto recent = keys.last(std::min(kRecentClaims, keys.size()));
+    GameUtils::setStringForKeyUserDefault(kRecentClaimsKey, JsonHelper::convertStringsToString(recent));
+    // The file is written at once, so a payment goes first: a kill in between must not cost the gift.
+    engine::settings().commit();
+    GameUtils::writeStringToFileEncode(kClaimedFile, JsonHelper::convertStringsToString(keys));
 }
 
 JsonObject describeLocalMail(const MailboxData& mail) {
@@ -71,23 +75,17 @@ std::vector<std::string> SvrMailbox::getMailboxCheckedList() {
 }
 
 void SvrMailbox::setMailboxChecked(const MailboxData& mail) {
-    std::vector<std::string> keys = keysIn(readFile(kClaimedFile));
-    if (keys.empty()) {
-        // The file is lost or cannot be written; the copy in the settings must not go with it.
-        keys = getMailboxCheckedList();
-    }
+    // Not the file's keys alone: after a kill or a failed write, the newest are only in the settings.
+    std::vector<std::string> keys = getMailboxCheckedList();
     keys.push_back(mail.key());
-    GameUtils::setStringForKeyUserDefault(kRecentClaimsKey, newestAsJson(keys, kRecentClaims));
-    // The file is written at once, so the payment goes first: a kill in between must not cost the gift.
-    engine::settings().commit();
-    GameUtils::writeStringToFileEncode(kClaimedFile, JsonHelper::convertStringsToString(keys));
+    storeClaims(keys);
 }
 
 void SvrMailbox::removeOldMailboxChecked() {
     const std::vector<std::string> keys = getMailboxCheckedList();
     const int limit = RemoteConfig::getInteger("function_mailbox_checked_limit", kDefaultClaimLimit);
     if (limit >= kRoomAfterTrim && std::ssize(keys) > limit) {
-        GameUtils::writeStringToFileEncode(kClaimedFile, newestAsJson(keys, limit - kRoomAfterTrim));
+        storeClaims(std::span(keys).last(limit - kRoomAfterTrim));
     }
 }
 

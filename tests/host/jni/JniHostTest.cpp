@@ -1,27 +1,23 @@
+#include <thread>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "bridge/AdsManager.h"
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/DeviceInfo.h"
 #include "bridge/Firebase.h"
 #include "bridge/HostMethod.h"
+#include "bridge/NativeCallBack.h"
 #include "bridge/RemoteConfig.h"
 #include "host/jni/JniHost.h"
 #include "host/jni/JniText.h"
-#include "support/game/Eavesdropper.h"
-#include "support/game/RunningGame.h"
-
-/// Makes this program count as the library "quav_program", in which Java then looks for its native methods.
-extern "C" JNIEXPORT jint JNICALL JNI_OnLoad_quav_program(JavaVM*, void*) {
-    return JNI_VERSION_1_8;
-}
+#include "support/engine/TemporaryFolder.h"
 
 namespace quav {
 namespace {
 
-using ::testing::ElementsAre;
-
 constexpr const char* kCalls = "org/ostrel/cpp/Calls";
+constexpr const char* kGame = "org/ostrel/cpp/Game";
 const std::string kText = "Hạ bộ 🎴";
 
 /// A process can start only one.
@@ -48,15 +44,14 @@ protected:
     JniHostTest() {
         machine()->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
         setHost(&host);
+        tellHost(kCalls, "load", {QUAV_LIBRARY});
         takeCalls();
     }
-    ~JniHostTest() override { setHost(&game.host); }
+    ~JniHostTest() override { setHost(nullptr); }
 
     static std::string takeCalls() { return askHost<std::string>(kCalls, "take", {}, "no record"); }
 
     JNIEnv* env = nullptr;
-    test::RunningGame game;
-    engine::Scene& scene = game.startOnEmptyScene();
     JniHost host{machine()};
     CallToOtherLanguage& calls = *CallToOtherLanguage::getInstance();
 };
@@ -193,17 +188,47 @@ TEST_F(JniHostTest, TextsCrossIntactOrMended) {
               many);
 }
 
-TEST_F(JniHostTest, ReportsFromAJavaThreadArriveOnTheEngineThread) {
-    Eavesdropper heard;
-    AdsManager::getInstance()->setCallbackInterstitial(true, engine::testing::SteppedClock::kStart, kText);
-    tellHost(kCalls, "linkToProgram");
-    tellHost(kCalls, "reportEverything");
-    EXPECT_THAT(heard.take(), ElementsAre());
+constexpr std::size_t kKindsOfReport = 5;
+const std::thread::id kEngineThread = std::this_thread::get_id();
+std::vector<std::string> reports;
 
-    game.run(1);
-    EXPECT_THAT(heard.take(), ElementsAre("108 " + kText + " closed", "116", "request 52",
-                                          "request 38 with 5 stars", "111 signin", "112 signout"));
+void hear(const std::string& report) {
+    reports.push_back(std::this_thread::get_id() == kEngineThread ? report : report + " on another thread");
+    if (reports.size() == kKindsOfReport) {
+        tellHost(kGame, "quit");
+    }
+}
+
+TEST_F(JniHostTest, ReportsFromAJavaThreadArriveOnTheEngineThread) {
+    const engine::testing::TemporaryFolder profile;
+    tellHost(kCalls, "reportOnceLaunched");
+    tellHost(kGame, "run", {QUAV_ASSETS, profile.path()});
+    EXPECT_THAT(reports, ::testing::UnorderedElementsAre("interstitial " + kText + " true", "video 2",
+                                                         "review", "signed in", "signed out"));
 }
 
 }  // namespace
+
+// A program's definitions take precedence over a library's, so the library delivers its reports to these.
+
+void NativeCallBack::interstitialHide(const std::string& name, bool closed) {
+    hear(fmt::format("interstitial {} {}", name, closed));
+}
+
+void NativeCallBack::watchVideoCompleted(VideoAdsRequestSourceEnum source) {
+    hear(fmt::format("video {}", static_cast<int>(source)));
+}
+
+void NativeCallBack::completedAppReview() {
+    hear("review");
+}
+
+void NativeCallBack::onPlayGameServiceSignedIn() {
+    hear("signed in");
+}
+
+void NativeCallBack::onPlayGameServiceSignedOut() {
+    hear("signed out");
+}
+
 }  // namespace quav

@@ -68,6 +68,14 @@ TEST_F(Mailbox, ARewardPaysOnceEvenIfTheClaimFileIsLost) {
     EXPECT_THAT(listedIds(), ElementsAre("debt"));
 }
 
+TEST_F(Mailbox, AClaimThatNeverReachedTheFileOutlastsTheNext) {
+    listedIds();
+    claim("two");
+    GameUtils::writeStringToFileEncode("mbcdata", R"(["reward_older"])");
+    claim("one");
+    EXPECT_THAT(listedIds(), ElementsAre("debt"));
+}
+
 TEST_F(Mailbox, TheOldestClaimsAreForgotten) {
     std::vector<std::string> keys;
     for (int i = 0; i < 101; ++i) {

@@ -3,7 +3,9 @@ package org.ostrel.cpp;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Comparator;
+import java.util.Set;
 import java.util.concurrent.FutureTask;
+import org.ostrel.cpp.Ads.AdManager;
 
 /** Runs the whole game from the shipped library. Arguments: the library and the baked assets. */
 public class LibraryTest {
@@ -27,16 +29,12 @@ public class LibraryTest {
         Thread engine = new Thread(game);
         engine.setDaemon(true);
         engine.start();
-        String calls = "";
-        while (!calls.contains("DeviceInfo.getDeviceLanguageCountry[]") && !game.isDone()) {
-            Thread.sleep(10);
-            calls += Calls.take();
-        }
-        Calls.reportEverything();
-        Thread.sleep(1000);  // the longest wait of a report is half of this
+        Calls.await("AppActivity.initAds[]");  // the lobby has opened
+        AdManager.watchVideoCompleted(1);
+        Calls.await("FirebaseAnalyticsController.logTotalWatchVideoNumber[1]");
         Game.quit();
         game.get();
-        check(Calls.lastThread == engine, "the host is called on the thread that runs the game");
+        check(Calls.callers.equals(Set.of(engine)), "the host is called only on the thread that runs the game");
 
         Calls.reportEverything();  // too late
     }
