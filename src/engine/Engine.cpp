@@ -81,6 +81,8 @@ void Engine::clearStage() {
     _parts->input.cancelTouch();
     _parts->scheduler.clear();
     http().forgetRequests();
+    _parts->textures.forgetRequests();
+    _parts->tasks.clear();
     releaseFrameObjects();
 }
 

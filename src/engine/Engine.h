@@ -50,7 +50,6 @@ public:
     /// While paused, `step` only commits the settings, and its time does not count.
     void pause() { _paused = true; }
     void resume() { _paused = false; }
-    bool isPaused() const { return _paused; }
 
     /// The time between frames that the host's loop aims for.
     double frameInterval() const { return _frameInterval; }

@@ -29,7 +29,6 @@ void showScales(Node& scene) {
     }
     place(scene, "plist/ImageCard/back1.png", {750, 500})->setRotation(20);
     place(scene, "plist/ImageCard/back1.png", {900, 500})->setOpacity(128);
-    place(scene, "plist/ImageCard/back1.png", {1030, 500})->setBlend(Blend::Additive);
 }
 
 void showMasks(Node& scene) {
@@ -45,9 +44,7 @@ void showMasks(Node& scene) {
 
 void showSlices(Node& scene) {
     for (const Rect& box : {Rect{{40, 40}, {400, 150}}, Rect{{480, 40}, {60, 60}}}) {
-        Sprite* panel = place(scene, "plist/ImageCard/front_special.png", box.center());
-        panel->setSlice({20, 20, 20, 20});
-        panel->setSize(box.size);
+        place(scene, "kit/plate.png", box.center())->setSize(box.size);
     }
 }
 

@@ -70,14 +70,10 @@ float applyEase(Ease ease, float t) {
         case Ease::SineIn: return sine(t);
         case Ease::SineOut: return out(sine, t);
         case Ease::SineInOut: return inOut(sine, t);
-        case Ease::QuadraticIn: return power<2>(t);
-        case Ease::QuadraticOut: return out(power<2>, t);
         case Ease::CubicIn: return power<3>(t);
         case Ease::CubicOut: return out(power<3>, t);
-        case Ease::CubicInOut: return inOut(power<3>, t);
         case Ease::QuarticInOut: return inOut(power<4>, t);
         case Ease::QuinticOut: return out(power<5>, t);
-        case Ease::ExponentialIn: return exponential(t);
         case Ease::ExponentialOut: return out(exponential, t);
         case Ease::ExponentialInOut: return inOut(exponential, t);
         case Ease::CircleOut: return out(circle, t);

@@ -146,6 +146,7 @@ void MixerAudio::setEffectsVolume(float volume) {
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
+    stopMusic();
     _musicFile = file;
     _musicLoops = loop;
     startMusic({});
@@ -184,6 +185,11 @@ void MixerAudio::rewindMusic() {
     if (_music) {
         Mix_RewindMusic();
     }
+}
+
+void MixerAudio::stopMusic() {
+    _music.reset();
+    _bookmark.reset();
 }
 
 bool MixerAudio::isMusicPlaying() const {

@@ -36,7 +36,7 @@ public:
     void pauseMusic() override;
     void resumeMusic() override;
     void rewindMusic() override;
-    void stopMusic() override { _music.reset(); }
+    void stopMusic() override;
     bool isMusicPlaying() const override;
     float musicVolume() const override { return _musicVolume; }
     void setMusicVolume(float volume) override;

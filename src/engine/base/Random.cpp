@@ -14,10 +14,6 @@ void seedRandom(std::uint32_t seed) {
     twister.seed(seed);
 }
 
-std::uint32_t randomBits() {
-    return static_cast<std::uint32_t>(twister());
-}
-
 int randomInt(int lowest, int highest) {
     return highest < lowest ? lowest : std::uniform_int_distribution<int>(lowest, highest)(twister);
 }

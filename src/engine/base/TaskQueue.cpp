@@ -44,6 +44,10 @@ TaskQueue::~TaskQueue() {
     takeTasks(false);
 }
 
+void TaskQueue::clear() {
+    takeTasks(true);
+}
+
 void TaskQueue::runPosted() {
     for (const auto& task : takeTasks(true)) {
         task();

@@ -18,6 +18,8 @@ public:
 
     /// Runs the tasks posted so far, in order; those they post wait for the next call.
     void runPosted();
+    /// Drops the tasks posted so far.
+    void clear();
 };
 
 }  // namespace engine

@@ -79,16 +79,6 @@ void Input::cancelTouch() {
     releaseClaimants(true);
 }
 
-void Input::captureTouch(const Node& keeper) {
-    for (const Handle<Node>& node : std::exchange(_claimants, {})) {
-        if (node == &keeper) {
-            _claimants.push_back(node);
-        } else {
-            node->onTouchCancelled(_touch);
-        }
-    }
-}
-
 void Input::moveFinger(Vec2 location) {
     _touch.previousLocation = std::exchange(_touch.location, location);
 }
@@ -109,7 +99,7 @@ void Input::pressKey(Key key) {
     }
     KeyEvent event{key};
     for (const Handle<Node>& node : listeners(wantsKeys)) {
-        if (!event.stopped && node->isOnStage()) {
+        if (!event.stopped && node->isOnStage() && wantsKeys(*node)) {
             node->onKeyReleased(event);
         }
     }

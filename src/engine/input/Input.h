@@ -31,9 +31,6 @@ public:
     void touchMove(Vec2 location);
     void touchUp(Vec2 location);
     void cancelTouch();
-    /// Takes the current touch from every other node that claimed it, as a list does when it starts to
-    /// scroll.
-    void captureTouch(const Node& keeper);
 
     void pressKey(Key key);
     void turnWheel(const WheelEvent& event);

@@ -46,20 +46,13 @@ void Canvas::begin(Size size) {
 
 void Canvas::fill(const Rect& rect, const DrawState& state) {
     if (state.color.a > 0) {
-        add(nullptr, {}, rect, state.transform, premultiplied(state.color), premultiplied(state.color));
+        add(nullptr, {}, rect, state.transform, premultiplied(state.color));
     }
 }
 
 void Canvas::draw(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
                   Blend blend) {
-    const Rgba color = premultiplied(state.color, blend);
-    add(&texture, area, rect, state.transform, color, color);
-}
-
-void Canvas::drawGradient(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
-                          Color top, Color bottom) {
-    add(&texture, area, rect, state.transform, premultiplied(state.color * top),
-        premultiplied(state.color * bottom));
+    add(&texture, area, rect, state.transform, premultiplied(state.color, blend));
 }
 
 void Canvas::clipToRect(const Rect& rect, const Transform& transform, const std::function<void()>& content) {
@@ -99,20 +92,19 @@ void Canvas::clipToMask(const MaskRule& rule, const std::function<void()>& mask,
 }
 
 void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform,
-                 Rgba top, Rgba bottom) {
-    const auto vertex = [&](float x, float y, float u, float v, Rgba color) {
+                 Rgba color) {
+    const auto vertex = [&](float x, float y, float u, float v) {
         const Vec2 point = transform.apply(Vec2{x, y});
         return Vertex{point.x, point.y, u, v, color};
     };
-    const Quad quad{vertex(rect.left(), rect.bottom(), area.left, area.bottom, bottom),
-                    vertex(rect.right(), rect.bottom(), area.right, area.bottom, bottom),
-                    vertex(rect.left(), rect.top(), area.left, area.top, top),
-                    vertex(rect.right(), rect.top(), area.right, area.top, top)};
+    const Quad quad{vertex(rect.left(), rect.bottom(), area.left, area.bottom),
+                    vertex(rect.right(), rect.bottom(), area.right, area.bottom),
+                    vertex(rect.left(), rect.top(), area.left, area.top),
+                    vertex(rect.right(), rect.top(), area.right, area.top)};
     if (isEmpty(intersection(boundsOf(quad), _scissor))) {
         return;
     }
-    const bool opaque =
-        top[kAlpha] == kOpaque && bottom[kAlpha] == kOpaque && (!texture || texture->isOpaque());
+    const bool opaque = color[kAlpha] == kOpaque && (!texture || texture->isOpaque());
     BatchState state{
         .blended = !opaque, .mipmapped = !area.squeezed, .scissor = _scissor, .stencil = _stencil};
     if (texture) {

@@ -40,9 +40,6 @@ public:
     void fill(const Rect& rect, const DrawState& state);
     void draw(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
               Blend blend = Blend::Normal);
-    /// Tinted from `top` to `bottom`, besides the state's colour.
-    void drawGradient(Texture& texture, const TextureArea& area, const Rect& rect, const DrawState& state,
-                      Color top, Color bottom);
 
     /// What `content` draws shows only in the upright box around the rectangle.
     void clipToRect(const Rect& rect, const Transform& transform, const std::function<void()>& content);
@@ -54,7 +51,7 @@ private:
     using Rgba = std::array<std::uint8_t, 4>;
 
     void add(Texture* texture, const TextureArea& area, const Rect& rect, const Transform& transform,
-             Rgba top, Rgba bottom);
+             Rgba color);
     void append(const Quad& quad, const BatchState& state);
 
     DrawList _list;

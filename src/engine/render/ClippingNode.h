@@ -12,8 +12,6 @@ public:
     /// Without a stencil nothing is clipped.
     explicit ClippingNode(Node* stencil = nullptr) : _stencil(stencil) {}
 
-    Node* stencil() const { return _stencil; }
-    void setStencil(Node* stencil) { _stencil = stencil; }
     /// The children show outside the stencil instead.
     void setInverted(bool inverted) { _rule.inverted = inverted; }
     /// Only where its pictures are more opaque than this (0 to 1) does the stencil count. Without a

@@ -13,7 +13,9 @@ namespace {
 
 using Surface =
     std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
 
+constexpr char kJpegFirstByte = '\xFF';
 constexpr int kBytesPerPixel = sizeof(Image::Pixel);
 constexpr int kFull = 255;
 constexpr std::size_t kAlpha = 3;
@@ -30,7 +32,10 @@ Surface viewOf(Image& image) {
 
 Surface decodeToRgba(std::string_view bytes) {
     initCodecsOnce();
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    // Left to guess, the library may take the file for another format than the one that was measured.
+    const auto load = bytes.starts_with(kJpegFirstByte) ? IMG_LoadJPG_RW : IMG_LoadPNG_RW;
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    Surface surface(load(stream.get()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -71,7 +71,7 @@ void drawParticle(Canvas& canvas, const DrawState& state, const ParticleEffect& 
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(const std::string& file) : _file(file), _effect(ParticleEffect::load(file)) {}
+ParticleSystem::ParticleSystem(const std::string& file) : _effect(ParticleEffect::load(file)) {}
 
 ParticleSystem::~ParticleSystem() = default;
 

@@ -17,8 +17,6 @@ public:
     explicit ParticleSystem(const std::string& file);
     ~ParticleSystem() override;
 
-    const std::string& file() const { return _file; }
-
     void restart();
     /// The effect has an end, and its last particle has died.
     bool isFinished() const;
@@ -31,7 +29,6 @@ protected:
     void draw(Canvas& canvas, const DrawState& state) override;
 
 private:
-    std::string _file;
     std::unique_ptr<const ParticleEffect> _effect;
     double _elapsed = 0;
     std::uint32_t _run = 0;

@@ -73,8 +73,14 @@ void PictureLoader::load(PictureRequest request, Done done) {
         return;
     }
     const std::lock_guard lock(_mutex);
-    _requests.push_back(std::move(request));
+    _jobs.push_back({std::move(request), _waiting});
     _requested.notify_one();
+}
+
+void PictureLoader::forgetRequests() {
+    _waiting = std::make_shared<Callbacks>();
+    const std::lock_guard lock(_mutex);
+    _jobs.clear();
 }
 
 void PictureLoader::deliver(const std::weak_ptr<Callbacks>& waiting, const LoadedPicture& picture) {
@@ -87,13 +93,12 @@ void PictureLoader::deliver(const std::weak_ptr<Callbacks>& waiting, const Loade
 
 void PictureLoader::work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_requested.wait(lock, stop, [this] { return !_requests.empty(); }) && !stop.stop_requested()) {
-        const PictureRequest request = std::move(_requests.front());
-        _requests.pop_front();
+    while (_requested.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
+        const Job job = std::move(_jobs.front());
+        _jobs.pop_front();
         lock.unlock();
-        runOnEngineThread([waiting = std::weak_ptr(_waiting), picture = loadPicture(request)] {
-            deliver(waiting, picture);
-        });
+        runOnEngineThread(
+            [waiting = job.waiting, picture = loadPicture(job.request)] { deliver(waiting, picture); });
         lock.lock();
     }
 }

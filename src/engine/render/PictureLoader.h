@@ -44,18 +44,26 @@ public:
 
     /// `done` is called in a later frame, and never leaves the engine thread.
     void load(PictureRequest request, Done done);
+    /// Nobody who has asked so far is called.
+    void forgetRequests();
 
 private:
     using Callbacks = std::deque<Done>;
 
+    struct Job {
+        PictureRequest request;
+        /// Expired once the request is forgotten or the loader is gone.
+        std::weak_ptr<Callbacks> waiting;
+    };
+
     static void deliver(const std::weak_ptr<Callbacks>& waiting, const LoadedPicture& picture);
     void work(const std::stop_token& stop);
 
-    /// In the order of their requests. Results that are on their way when the loader goes find it expired.
-    const std::shared_ptr<Callbacks> _waiting = std::make_shared<Callbacks>();
+    /// In the order of their requests; engine thread only.
+    std::shared_ptr<Callbacks> _waiting = std::make_shared<Callbacks>();
     std::mutex _mutex;
     std::condition_variable_any _requested;
-    std::deque<PictureRequest> _requests;
+    std::deque<Job> _jobs;
     std::jthread _worker;
 };
 

@@ -29,12 +29,12 @@ void Sprite::setTexture(Texture* texture) {
 
 void Sprite::copySpriteProperties(const Sprite& other) {
     _frame = other._frame;
-    _style = other._style;
+    _flippedY = other._flippedY;
 }
 
 void Sprite::draw(Canvas& canvas, const DrawState& state) {
     if (_frame) {
-        _frame->draw(canvas, {{}, size()}, state, _style);
+        _frame->draw(canvas, {{}, size()}, state, {.flippedY = _flippedY});
     }
 }
 

@@ -23,13 +23,9 @@ public:
     void setPicture(const std::string& picture);
     void setTexture(Texture* texture);
 
-    const PictureStyle& style() const { return _style; }
-    void setSlice(const Insets& borders) { _style.slice = borders; }
-    void setFlippedX(bool flipped) { _style.flippedX = flipped; }
-    void setFlippedY(bool flipped) { _style.flippedY = flipped; }
-    void setBlend(Blend blend) { _style.blend = blend; }
+    void setFlippedY(bool flipped) { _flippedY = flipped; }
 
-    /// Takes on the other sprite's picture and style but not its size, for cloning.
+    /// Takes on the other sprite's picture but not its size, for cloning.
     void copySpriteProperties(const Sprite& other);
 
 protected:
@@ -37,7 +33,7 @@ protected:
 
 private:
     Handle<SpriteFrame> _frame;
-    PictureStyle _style;
+    bool _flippedY = false;
 };
 
 /// An action for a Sprite: shows the pictures one after the other, and ends on the last.

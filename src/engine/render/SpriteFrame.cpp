@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+/// Along one axis, so that a damaged sheet or layout cannot ask for quads without end.
+constexpr long kMostTiles = 512;
+
 /// One axis of a sliced picture, in design units from its left or bottom edge.
 struct SlicedAxis {
     float length;
@@ -54,7 +57,7 @@ void forEachSlice(const SlicedAxis& axis, float drawnLength, bool tiled, const V
     const auto [start, low, high, end] = cutsOf(axis, drawnLength);
     const float tile = axis.length - axis.lowBorder - axis.highBorder;
     const float middle = high.position - low.position;
-    const long count = tiled && tile > 0 ? std::max(1L, std::lround(middle / tile)) : 1;
+    const long count = tiled && tile > 0 ? std::clamp(std::lround(middle / tile), 1L, kMostTiles) : 1;
     const auto edge = [count, from = low.position, to = high.position](long index) {
         return std::lerp(from, to, static_cast<float>(index) / count);
     };
@@ -69,11 +72,8 @@ float between(float from, float to, const Cut& cut) {
     return from + (to - from) * cut.fraction;
 }
 
-Transform mirrorWithin(const Rect& rect, const PictureStyle& style) {
-    return {
-        {style.flippedX ? -1.f : 1.f, 0},
-        {0, style.flippedY ? -1.f : 1.f},
-        {style.flippedX ? rect.left() + rect.right() : 0, style.flippedY ? rect.bottom() + rect.top() : 0}};
+Transform upsideDownWithin(const Rect& rect) {
+    return {{1, 0}, {0, -1}, {0, rect.bottom() + rect.top()}};
 }
 
 }  // namespace
@@ -88,8 +88,8 @@ void SpriteFrame::draw(Canvas& canvas, const Rect& rect, const DrawState& state,
         return;
     }
     DrawState placed = state;
-    if (style.flippedX || style.flippedY) {
-        placed.transform = state.transform * mirrorWithin(rect, style);
+    if (style.flippedY) {
+        placed.transform = state.transform * upsideDownWithin(rect);
     }
     const std::optional<Insets>& slice = style.slice ? style.slice : _shape.slice;
     if (slice && rect.size != _shape.size) {

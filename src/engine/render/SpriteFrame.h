@@ -11,7 +11,6 @@ namespace engine {
 struct PictureStyle {
     /// The borders that keep their size when the picture is stretched; by default the frame's own.
     std::optional<Insets> slice = std::nullopt;
-    bool flippedX = false;
     bool flippedY = false;
     Blend blend = Blend::Normal;
 };
@@ -35,7 +34,6 @@ public:
 
     Texture* texture() const { return _texture; }
     Size size() const { return _shape.size; }
-    const std::optional<Insets>& slice() const { return _shape.slice; }
 
     /// Stretched over the rectangle, in nine slices if it has borders.
     void draw(Canvas& canvas, const Rect& rect, const DrawState& state, const PictureStyle& style = {}) const;

@@ -87,6 +87,13 @@ void TextureCache::sharpen() {
     }
 }
 
+void TextureCache::forgetRequests() {
+    _loader->forgetRequests();
+    for (auto& [file, entry] : _entries) {
+        entry.reloading = false;
+    }
+}
+
 Texture* TextureCache::store(const std::string& file, const LoadedPicture& picture) {
     if (!picture.size) {
         reportMissingAsset(file);

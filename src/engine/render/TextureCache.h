@@ -43,6 +43,8 @@ public:
     void freeUnused();
     /// Loads again, in the background, the files of which a grown window can show more.
     void sharpen();
+    /// Abandons the loads in the background, and drops their callbacks.
+    void forgetRequests();
 
 private:
     struct Entry {

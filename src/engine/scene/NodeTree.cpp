@@ -32,6 +32,9 @@ void Node::addChild(Node* child, ZOrder zOrder) {
         return;
     }
     child->removeFromParent();
+    if (child->_parent) {
+        return;  // Its exit handler has found it another place.
+    }
     child->_zOrder = zOrder.value;
     child->_parent = this;
     insertChild(child);
@@ -45,17 +48,20 @@ void Node::removeFromParent() {
         return;
     }
     keepUntilFrameEnd(this);
+    const Node* const parent = _parent;
     exitStage();
-    stopTree();
-    // Its exit handler may have removed it already.
-    if (_parent) {
+    // An exit handler may have removed it already, or added it somewhere.
+    if (_parent == parent && !_onStage) {
+        stopTree();
         std::exchange(_parent, nullptr)->eraseChild(this);
     }
 }
 
 void Node::removeAllChildren() {
     for (const Handle<Node>& child : Nodes(_children)) {
-        child->removeFromParent();
+        if (child->_parent == this) {
+            child->removeFromParent();
+        }
     }
 }
 
@@ -112,7 +118,7 @@ void Node::exitStage() {
     }
     onExit();
     for (const Handle<Node>& child : Nodes(_children)) {
-        if (child->_parent == this) {
+        if (!_onStage && child->_parent == this) {
             child->exitStage();
         }
     }

@@ -23,10 +23,11 @@ void Stage::setDesignHeight(float height) {
 }
 
 void Stage::showScene(Scene* scene, float fadeSeconds) {
-    if (_next) {
-        keepUntilFrameEnd(_next);
+    if (scene != _next) {
+        // A scene that is overtaken never enters, so its waiting callbacks would hold their handles for ever.
+        retire(_next);
     }
-    _next = scene;
+    _next = scene == _running ? nullptr : scene;
     _nextFadeSeconds = fadeSeconds;
 }
 
@@ -62,7 +63,7 @@ void Stage::render(Canvas& canvas) {
 void Stage::clear() {
     retire(_leaving);
     retire(_running);
-    _next = nullptr;
+    retire(_next);
     _overlay->removeAllChildren();
 }
 

@@ -18,6 +18,10 @@ namespace {
 constexpr float kGradientTop = 0.8f;
 constexpr float kGradientFoot = -0.18f;
 
+/// Beyond these the description is damaged, and a single glyph could fill the memory.
+constexpr float kLargestSize = 1000;
+constexpr float kLongestPaintEms = 1;
+
 Color mix(Color from, Color to, float share) {
     const auto channel = [share](float a, float b) {
         return std::uint8_t(std::lround(std::lerp(a, b, share)));
@@ -57,6 +61,11 @@ TextPaint readPaint(pugi::xml_node font, float size) {
             .outlineSpread = font.child("outline").attribute("length").as_float() / 2 / size,
             .shadow = colorOf(font.child("shadow")),
             .shadowDrop = font.child("shadow").attribute("length").as_float() / size};
+}
+
+bool isSound(const TextPaint& paint) {
+    return paint.outlineSpread >= 0 && paint.outlineSpread <= kLongestPaintEms &&
+           std::abs(paint.shadowDrop) <= kLongestPaintEms;
 }
 
 }  // namespace
@@ -99,10 +108,13 @@ std::optional<Font> Font::load(const std::string& name) {
     font._letters = typefaceNamed(root.attribute("letters").as_string());
     font._digits = typefaceNamed(root.attribute("digits").as_string());
     font._defaultSize = root.attribute("size").as_float();
-    if (!font._letters || !font._digits || !(font._defaultSize > 0)) {
+    if (!font._letters || !font._digits || !(font._defaultSize > 0 && font._defaultSize <= kLargestSize)) {
         return std::nullopt;
     }
     font._paint = readPaint(root, font._defaultSize);
+    if (!isSound(font._paint)) {
+        return std::nullopt;
+    }
     for (char32_t character = U' '; character < font._ascii.size(); ++character) {
         font._ascii[character] = font.findGlyph(character);
     }

@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view kSignature = "QuavLayout1\n";
 constexpr size_t kWordSize = 4;
 constexpr int kMaxDepth = 64;
+constexpr float kLargestNumber = 1e6f;
 
 void writeWord(std::string& out, size_t word) {
     for (size_t byte = 0; byte < kWordSize; ++byte) {
@@ -89,7 +90,7 @@ private:
         property.text = text();
         for (uint32_t left = word(); left > 0 && !_failed; --left) {
             property.numbers.push_back(std::bit_cast<float>(word()));
-            _failed |= !std::isfinite(property.numbers.back());
+            _failed |= !(std::abs(property.numbers.back()) <= kLargestNumber);
         }
         return property;
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutProperties.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -63,7 +64,9 @@ public:
                 .bottom = number(key, 0, 3)};
     }
     Color color(std::string_view key, Color fallback) const {
-        const auto channel = [&](size_t index) { return static_cast<std::uint8_t>(number(key, 0, index)); };
+        const auto channel = [&](size_t index) {
+            return static_cast<std::uint8_t>(std::lround(number(key, 0, index)));
+        };
         return find(key) ? Color{channel(0), channel(1), channel(2), channel(3)} : fallback;
     }
     Picture picture(std::string_view key) const {

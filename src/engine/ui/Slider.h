@@ -22,10 +22,9 @@ public:
     Slider() { setTouchable(true); }
 
     int percent() const { return _percent; }
-    /// Clamped to 0..maxPercent. Does not call the handler.
+    /// Clamped to 0 and the maximum. Does not call the handler.
     void setPercent(int percent);
     /// 100 at first.
-    int maxPercent() const { return _maxPercent; }
     void setMaxPercent(int maxPercent);
     /// The thumb's centre in the slider's own space.
     Vec2 thumbPosition() const;

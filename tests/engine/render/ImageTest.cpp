@@ -44,6 +44,8 @@ TEST(Image, RefusesDamagedAndAbsurdPictures) {
         {"cut in the pixels", png.substr(0, png.size() / 2)},
         {"too wide a PNG", Image({Image::kMaxSide + 1, 1}).encodePng()},
         {"too tall a JPEG", jpegOfSize(1, Image::kMaxSide + 1)},
+        {"a drawing of any size behind a JPEG header",
+         "\xFF\xD8\xFF\xC0\x01\x01\x08\x01\x01\x01\x01<svg width='9000' height='9'></svg>"},
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_FALSE(Image::decode(bytes)) << name;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/input/Input.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "support/engine/EngineTest.h"
 
@@ -30,9 +31,17 @@ public:
     }
     void update(float) override { note("u"); }
 
+    /// Runs at the next exit only.
+    std::function<void()> atExit;
+
 private:
     void onEnter() override { note("+"); }
-    void onExit() override { note("-"); }
+    void onExit() override {
+        note("-");
+        if (const auto handler = std::exchange(atExit, nullptr)) {
+            handler();
+        }
+    }
     bool note(const char* mark) {
         _trace += name() + mark + " ";
         return true;
@@ -88,6 +97,52 @@ TEST_F(SceneTest, ARemovedNodeLivesToTheEndOfTheFrameAndOrphansItsChildren) {
     EXPECT_EQ(child->parent(), nullptr);
 }
 
+TEST_F(SceneTest, ANodeThatAnExitHandlerMovesStaysWhereItWasPut) {
+    Node* refuge = addToScene();
+    Node* room = addToScene();
+    Witness* leaver = witness("leaver");
+    Node* sibling = create<Node>();
+    Node* child = create<Node>();
+    leaver->addChild(child);
+    room->addChild(leaver);
+    room->addChild(sibling);
+    leaver->atExit = [&] {
+        refuge->addChild(leaver);
+        refuge->addChild(sibling);
+    };
+
+    room->removeAllChildren();
+    EXPECT_TRUE(room->children().empty());
+    EXPECT_EQ(refuge->children().size(), 2);
+    EXPECT_TRUE(child->isOnStage());
+
+    leaver->atExit = [&] { room->addChild(leaver); };
+    scene.addChild(leaver);
+    EXPECT_EQ(leaver->parent(), room);
+    EXPECT_EQ(scene.childByName("leaver"), nullptr);
+}
+
+TEST_F(SceneTest, ASceneThatIsOvertakenIsFreedAndTheRunningOneIsNotChangedForItself) {
+    Witness* overtaken = witness("overtaken");
+    overtaken->run(call([self = Handle<Node>(overtaken)] {}));
+    stage().showScene(overtaken);
+    stage().showScene(witness("shown"));
+    step();
+    stage().showScene(stage().runningScene(), 0.1f);
+    run(1);
+
+    EXPECT_EQ(take(), "shown+ overtaken~ ");
+}
+
+TEST_F(SceneTest, ClearingTheStageLetsGoOfWhatWaitsWhileTheEngineIsStillThere) {
+    runOnEngineThread([held = Handle<Node>(witness("task"))] {});
+    textures().preloadInBackground("any.png", [held = Handle<Node>(witness("load"))](Texture*) {});
+
+    Engine::current().clearStage();
+
+    EXPECT_EQ(take(), "task~ load~ ");
+}
+
 TEST_F(SceneTest, InputGoesTopmostFirstUntilItIsSwallowed) {
     Node* parent = witness("parent");
     parent->addChild(witness("behind", TouchMode::Swallow), -1);
@@ -101,12 +156,6 @@ TEST_F(SceneTest, InputGoesTopmostFirstUntilItIsSwallowed) {
     EXPECT_EQ(take(), "lastv firstv parentv behindv last^ first^ parent^ behind^ ");
     pressKey(Key::Back);
     EXPECT_EQ(take(), "lastk firstk parentk behindk ");
-
-    input().touchDown({});
-    take();
-    input().captureTouch(*parent);
-    input().touchUp({});
-    EXPECT_EQ(take(), "lastx firstx behindx parent^ ");
 }
 
 TEST_F(SceneTest, DuringAFadeBothScenesAreOnStageAndDeaf) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
@@ -29,10 +30,19 @@ TEST_F(LabelTest, IsAsLargeAsItsTextOrItsBox) {
 }
 
 TEST_F(LabelTest, AMissingOrBrokenFontIsReportedAndShowsNothing) {
-    const std::string broken = files().writablePath() + "/broken.fnt";
-    const std::string notATypeface = "ui/fonts/text.fnt";
-    writeFile(broken, "<font size='9' letters='" + notATypeface + "' digits='" + notATypeface + "'/>");
-    for (const std::string& font : {broken, std::string("ui/fonts/absent.fnt")}) {
+    const auto describe = [](const char* name, const char* typeface, const char* size, const char* outline) {
+        const std::string path = files().writablePath() + "/" + name;
+        writeFile(path,
+                  fmt::format("<font letters='{0}' digits='{0}' size='{1}'><outline length='{2}'/></font>",
+                              typeface, size, outline));
+        return path;
+    };
+    constexpr const char* kTypeface = "ui/fonts/Roboto-Black.ttf";
+    EXPECT_GT(create<Label>("Hạ bộ", describe("sound", kTypeface, "9", "2"))->size().width, 0);
+
+    for (const std::string& font :
+         {describe("no typeface", "ui/fonts/text.fnt", "9", "2"), describe("huge", kTypeface, "inf", "2"),
+          describe("huge outline", kTypeface, "9", "9000"), std::string("ui/fonts/absent.fnt")}) {
         auto* label = addToScene<Label>("Hạ bộ", font);
         label->setBox({0, 5}, Wrap::Words);
         EXPECT_EQ(label->size().width, 0);
