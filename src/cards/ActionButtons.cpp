@@ -50,7 +50,6 @@ void GPVorlControlCardLayer::onButtonTouch(const engine::Widget* button) {
         tryGive();
     } else if (button == _arrangeButton && _sortEnabled) {
         arrangeCardOnHandAfterPickCard();
-        moveGiveMarkers();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "cards/GPVorlControlCardLayer.h"
 #include "engine/ui/Widget.h"
+#include "table/GPVorlEffect.h"
 #include "table/GPVorlScene.h"
 
 namespace quav {
@@ -113,6 +114,7 @@ void GPVorlControlCardLayer::playEffectSortCardsOnHand() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         hand()[i]->shiftInHand(slots[i]);
     }
+    _scene->getEffectLayer()->updateEffectHintGiveCardAfterSortCardOnHand(_handPanel, hand(), slots);
 }
 
 void GPVorlControlCardLayer::arrangeCardOnHandOtherUsers(int place, float seconds) {

@@ -48,6 +48,12 @@ VorlCard* findCard(const CardRow& row, CardValue value) {
     return found == row.end() ? nullptr : found->get();
 }
 
+int insertionIndex(const CardRow& meld, CardValue value) {
+    const bool ascending = meld.front()->getCardValue() < meld.back()->getCardValue();
+    const auto precedes = [=](const VorlCard* card) { return (card->getCardValue() < value) == ascending; };
+    return static_cast<int>(std::ranges::find_if_not(meld, precedes) - meld.begin());
+}
+
 void sortIncrease(CardRow& row) {
     std::ranges::sort(row, {}, &VorlCard::getCardValue);
 }

@@ -39,6 +39,8 @@ CardInHand getQorn(const CardRow& hand);
 CardRow selectedCards(const CardRow& row);
 /// The first card of that value, or null.
 VorlCard* findCard(const CardRow& row, CardValue value);
+/// Where a card joins a shown meld, so that it stays sorted the way it was shown.
+int insertionIndex(const CardRow& meld, CardValue value);
 void sortIncrease(CardRow& row);
 void darken(const CardRow& row);
 

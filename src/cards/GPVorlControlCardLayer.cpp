@@ -18,7 +18,6 @@ using engine::Widget;
 
 constexpr float kOpenCardSpacing = 25;
 constexpr float kHiddenCardSpacing = 16;
-constexpr int kBackId = 1;
 
 constexpr float kRevealWaitSeconds = 0.4f;
 constexpr float kRevealEachSeconds = 0.024f;
@@ -158,7 +157,7 @@ VorlCard* GPVorlControlCardLayer::newCard(CardValue value, Skin skin) {
     VorlCard* card = VorlCard::create(this);
     card->setCardIndex(value, skin == Skin::Table);
     card->setCardValue(value);
-    card->setBack(kBackId);
+    card->setBack(kCardBackId);
     return card;
 }
 

@@ -197,14 +197,13 @@ private:
 
     // StepHints.cpp
     void showButtonDrawCards(bool show);
-    void showButtonTakeCards(bool show, engine::Vec2 position);
+    void showButtonTakeCards(bool show, engine::Vec2 position, bool arrowBeside = false);
     void showButtonDumpCards(bool show);
     void showButtonShowCards(bool show);
     void showButtonGiveCards(bool show);
     void hideDrawAndTake();
     void offerDiscard(int fromPlace);
     void markGiveTarget(const PointGive& target);
-    void moveGiveMarkers();
 
     // ActionButtons.cpp
     void onButtonTouch(const engine::Widget* button);

@@ -15,8 +15,6 @@ namespace {
 using namespace engine::actions;
 using engine::Vec2;
 
-/// From one card of the pile to the one on top of it.
-constexpr Vec2 kStackStep{-0.2f, 0.3f};
 constexpr float kHalfTurn = 180;
 
 // Seconds.
@@ -82,7 +80,7 @@ void GPVorlDealCardLayer::reset() {
     for (Node* card : _cards) {
         card->stopAllActions();
         card->setZOrder(cardsBelow--);
-        card->setPosition(foot + kStackStep * static_cast<float>(cardsBelow));
+        card->setPosition(foot + kPileStep * static_cast<float>(cardsBelow));
         card->setRotation(0);
         card->setScale(GPVorlInterfaceLayer::_scaleDrawCard);
         card->setVisible(true);

@@ -10,7 +10,7 @@ std::vector<PointGive> convertListPointGiveServerToListPointGive(
     const std::vector<PointGiveServerDefine>& layOffs) {
     std::vector<PointGive> targets;
     for (const PointGiveServerDefine& layOff : layOffs) {
-        const int place = GPVorlSlotManager::getInstance()->getSlotOrderIdx(layOff.playerIndex);
+        const int place = placeOfSlot(layOff.playerIndex);
         for (const CardValue card : layOff.cards) {
             targets.push_back({card, place, layOff.combinationIndex});
         }

@@ -23,10 +23,6 @@ constexpr float kScoreAfterTurn = 0.2f;
 /// edge, beside which the heads-up layer puts it.
 constexpr std::array<float, kPlaceCount> kScoreBoxOffsets{65.5f, -25.5f, 65.5f, 25.5f};
 
-int placeOf(int slot) {
-    return GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot);
-}
-
 }  // namespace
 
 void GPVorlControlCardLayer::preMatchEnd() {
@@ -50,7 +46,7 @@ void GPVorlControlCardLayer::matchEnd(const PlayerResultData& winner,
 
 void GPVorlControlCardLayer::matchEndEachUser(const PlayerResultData& result, bool isWinner,
                                               VorlResultType winnerType) {
-    const int place = placeOf(result.player_index);
+    const int place = placeOfSlot(result.player_index);
     const SeatCards& seat = _seats.at(place);
     darken(seat.discards);
     if (isWinner && isInstantWin(result.result_type)) {
@@ -107,7 +103,7 @@ float GPVorlControlCardLayer::layOutOtherRest(int place, CardList values, const 
 }
 
 void GPVorlControlCardLayer::showScoreBox(int slot, bool isWinner) {
-    const int place = placeOf(slot);
+    const int place = placeOfSlot(slot);
     const CardRow& cards = _seats[place].endCards;
     const Vec2 lastCard = cards.back()->getProperty().position;
     const Vec2 point{_root->toWorld(lastCard + Vec2{kScoreBoxOffsets[place], 0}).x,

@@ -100,15 +100,10 @@ void GPVorlControlCardLayer::giveCards(const std::vector<PointGiveServerDefine>&
     closeUpHand(place, kCloseUpAfterLayOff);
 }
 
-/// The meld stays sorted the way it was shown, in whatever order the cards are laid off.
 int GPVorlControlCardLayer::insertCardToListQorn(int place, int meldIndex, VorlCard* card) {
     SeatCards& seat = _seats.at(place);
     CardRow& meld = seat.melds.at(meldIndex);
-    const bool ascending = meld.front()->getCardValue() < meld.back()->getCardValue();
-    const auto follows = [&](const VorlCard* other) {
-        return (other->getCardValue() > card->getCardValue()) == ascending;
-    };
-    meld.emplace(std::ranges::find_if(meld, follows), card);
+    meld.emplace(meld.begin() + insertionIndex(meld, card->getCardValue()), card);
 
     const CardRow all = seat.meldCards();
     return static_cast<int>(std::ranges::find(all, card, &engine::Handle<VorlCard>::get) - all.begin());

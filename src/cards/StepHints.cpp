@@ -1,7 +1,5 @@
 // Offering the user a step: its button, the arrow over it, and the suggested cards.
 
-#include <algorithm>
-
 #include "cards/GPVorlControlCardLayer.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Widget.h"
@@ -19,26 +17,44 @@ using engine::Widget;
 constexpr float kHintDelaySeconds = 0.5f;
 
 constexpr float kArrowGap = 24;
-constexpr Vec2 kArrowBob{0, 18};
+constexpr float kArrowBob = 18;
 constexpr float kArrowBobSeconds = 0.35f;
 
 constexpr float kTakeFrameGrowth = 5;
 constexpr Vec2 kTakeFrameOffset{1, 0};
 
-constexpr Vec2 kHandMarkerOffset{0, 95};
+/// On the blank top of the raised card: any higher, it would cover the suits of the row on the table.
+constexpr Vec2 kHandMarkerOffset{0, 56};
+/// Small enough to fit beside a "10".
+constexpr float kHandMarkerScale = 0.75f;
 /// Over the left edge of a card on the table.
-constexpr Vec2 kMeldMarkerOffset{-25.5f, 52.4f};
+constexpr Vec2 kMeldMarkerOffset{-25.5f, 49};
 
-/// Shows or hides a button together with the arrow that bobs over it.
-void offer(Widget& button, Widget& arrow, bool show) {
+/// Shows or hides a button together with the arrow that bobs over it, or to its right.
+void offer(Widget& button, Widget& arrow, bool show, bool fromTheRight = false) {
+    constexpr float kPointingLeft = 90;
     button.setVisible(show);
     arrow.setVisible(show);
     arrow.stopAllActions();
-    if (show) {
-        arrow.setPosition(button.position() + Vec2{0, button.size().height / 2 + kArrowGap});
-        arrow.run(
-            forever(sequence(moveBy(kArrowBobSeconds, kArrowBob), moveBy(kArrowBobSeconds, -kArrowBob))));
+    if (!show) {
+        return;
     }
+    const Vec2 away = fromTheRight ? Vec2{1, 0} : Vec2{0, 1};
+    const float extent = fromTheRight ? button.size().width : button.size().height;
+    const Vec2 bob = away * kArrowBob;
+    arrow.setRotation(fromTheRight ? kPointingLeft : 0);
+    arrow.setPosition(button.position() + away * (extent / 2 + kArrowGap));
+    arrow.run(forever(sequence(moveBy(kArrowBobSeconds, bob), moveBy(kArrowBobSeconds, -bob))));
+}
+
+/// The world point over the gap before card `index` of a meld, or after its last card.
+Vec2 gapInMeld(const CardRow& meld, int index, bool rightward) {
+    const VorlCard& first = *meld.front();
+    // A row that grows leftwards has that gap on the right of the card's index.
+    const int spacings = rightward ? index : 1 - index;
+    return first.parent()->toWorld(first.getProperty().position + kMeldMarkerOffset) +
+           Vec2{GPVorlControlCardLayer::DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER * static_cast<float>(spacings),
+                0};
 }
 
 }  // namespace
@@ -47,9 +63,9 @@ void GPVorlControlCardLayer::showButtonDrawCards(bool show) {
     offer(*_drawButton, *_drawHintArrow, show);
 }
 
-void GPVorlControlCardLayer::showButtonTakeCards(bool show, Vec2 position) {
+void GPVorlControlCardLayer::showButtonTakeCards(bool show, Vec2 position, bool arrowBeside) {
     _takeButton->setPosition(position);
-    offer(*_takeButton, *_takeHintArrow, show);
+    offer(*_takeButton, *_takeHintArrow, show, arrowBeside);
 }
 
 void GPVorlControlCardLayer::showButtonDumpCards(bool show) {
@@ -102,7 +118,8 @@ void GPVorlControlCardLayer::offerDiscard(int fromPlace) {
     const VorlCardProperty& slot = discard.getProperty();
     const engine::Size face = discard.getContentSize() * slot.scale;
     discard.setHide(false);
-    showButtonTakeCards(true, slot.position);
+    // Right above the top seat's discards lies its row, which an arrow would cover.
+    showButtonTakeCards(true, slot.position, fromPlace == kTopPlace);
     showEffectHighlight(kTakeHighlight, _root,
                         {face.width + kTakeFrameGrowth, face.height + kTakeFrameGrowth},
                         slot.position + kTakeFrameOffset, slot.zOrder - 1);
@@ -146,7 +163,7 @@ void GPVorlControlCardLayer::hintGiveCard(bool show, const std::vector<PointGive
     runInstead(after(kHintDelaySeconds, suggest), ActionTag::GiveHint);
 }
 
-/// Raises the card, and puts one marker over it and one over where it would join the meld.
+/// Raises the card, and puts one marker on it and one over where it would join the meld.
 void GPVorlControlCardLayer::markGiveTarget(const PointGive& target) {
     VorlCard* card = findCard(hand(), target.card);
     if (!card) {
@@ -155,30 +172,18 @@ void GPVorlControlCardLayer::markGiveTarget(const PointGive& target) {
     GPVorlEffect* effects = _scene->getEffectLayer();
     if (!card->isSelected()) {  // It may fit several melds.
         card->selected(true);
+        Widget* pattern = engine::clone(_hintTemplate);
+        pattern->setScale(kHandMarkerScale);
         effects->showEffectHintGiveCard(
-            _hintTemplate, kUserPlace, target.card,
+            pattern, kUserPlace, target.card,
             _handPanel->toWorld(card->getProperty().position + kHandMarkerOffset));
     }
 
     const CardRow& meld = _seats.at(target.place).melds.at(target.meldIndex);
-    const auto last = meld.end() - 1;
-    const auto neighbour = std::find_if(
-        meld.begin(), last, [&](const VorlCard* shown) { return shown->getCardValue() < target.card; });
-    Vec2 point = _root->toWorld((*neighbour)->getProperty().position + kMeldMarkerOffset);
-    const bool onTheLeft = target.place == kUserPlace || target.place == kLeftPlace;
-    if (neighbour == (onTheLeft ? last : meld.begin())) {
-        point.x += DISTANCE_BETWEEN_TWO_CARD_OTHER_PLAYER;
-    }
+    const Vec2 point = gapInMeld(meld, insertionIndex(meld, target.card), target.place != kRightPlace);
     // Numbered beyond the card values, so that it does not follow the card in the hand.
     const int markerId = kDeckSize * (target.meldIndex + 1) + target.card;
     effects->showEffectHintGiveCard(_hintTemplate, target.place, markerId, point);
-}
-
-void GPVorlControlCardLayer::moveGiveMarkers() {
-    if (_actionMode == ActionMode::Give) {
-        _scene->getEffectLayer()->updateEffectHintGiveCardAfterSortCardOnHand(_handPanel, hand(),
-                                                                              handSlots());
-    }
 }
 
 }  // namespace quav

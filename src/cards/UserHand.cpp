@@ -122,7 +122,6 @@ void GPVorlControlCardLayer::onTouchEnded(const engine::Touch& touch) {
         return;
     }
     touched->onTouchEnded(touch);
-    moveGiveMarkers();
     if (_actionMode == ActionMode::Throw && touched->isSelected()) {
         // Only one card can be thrown.
         for (VorlCard* card : hand()) {
@@ -136,7 +135,6 @@ void GPVorlControlCardLayer::onTouchEnded(const engine::Touch& touch) {
 void GPVorlControlCardLayer::onTouchCancelled(const engine::Touch& touch) {
     if (VorlCard* card = touchedCard()) {
         card->onTouchCancelled(touch);
-        moveGiveMarkers();
     }
 }
 

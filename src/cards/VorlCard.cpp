@@ -98,11 +98,11 @@ void VorlCard::slideTo(const VorlCardProperty& slot, float seconds) {
 
 void VorlCard::shiftInHand(const VorlCardProperty& slot) {
     setProperty(slot);
-    setZOrder(slot.zOrder);
     setScale(slot.scale);
     if (isFlyingBack()) {
         actUnDragTo(*this);
     } else if (!isDragging()) {
+        setZOrder(slot.zOrder);
         const Vec2 goal = isSelected() ? _property.raisedPosition : _property.position;
         const float seconds = (goal - position()).length() / kShiftSpeed;
         runInstead(

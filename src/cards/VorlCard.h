@@ -30,7 +30,7 @@ public:
     void placeAt(const VorlCardProperty& slot);
     /// Stores the slot and slides there; the slot's z order holds from the end of the slide.
     void slideTo(const VorlCardProperty& slot, float seconds);
-    /// As `slideTo` for a card of the hand, which stays raised, or under the finger.
+    /// As `slideTo` for a card of the hand, which stays raised, or under the finger and above the others.
     void shiftInHand(const VorlCardProperty& slot);
 
     VorlCardState getState() const { return _state; }

@@ -9,6 +9,10 @@ namespace quav {
 inline constexpr engine::Size kCardSize{102, 138};
 /// The scale of every card outside the user's hand.
 inline constexpr float kTableCardScale = 0.5f;
+/// From one card of a pile to the one on top of it.
+inline constexpr engine::Vec2 kPileStep{-0.2f, 0.3f};
+/// The back that the cards of a match wear.
+inline constexpr int kCardBackId = 1;
 
 /// Where and how a card lies.
 struct VorlCardProperty {

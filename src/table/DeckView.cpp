@@ -8,14 +8,12 @@
 namespace quav {
 namespace {
 
-/// From one card of the pile to the next.
-constexpr engine::Vec2 kCardStep{-0.2f, 0.3f};
 constexpr int kLowCount = 4;
 constexpr engine::Color kLowColor{255, 34, 34};
 
 /// Of the top card of that many, from the bottom one.
 engine::Vec2 topOffset(int count) {
-    return kCardStep * static_cast<float>(count - 1);
+    return kPileStep * static_cast<float>(count - 1);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ namespace {
 
 using namespace engine::actions;
 
-/// Above the cards of the hand.
-constexpr int kHintZOrder = 7000;
+/// In the card layer's root: above the cards of the hand, below the buttons.
+constexpr int kHintZOrder = 8500;
 constexpr const char* kLastPlacePicture = "ui/ImageGPVorl/vq_4th_V.png";
 
 /// Null for a rank that has no picture.
@@ -97,6 +97,7 @@ void GPVorlEffect::initLayout(engine::Size size, float scale, Node* scene, Node*
 void GPVorlEffect::reset() {
     clearEffectHintGiveCard();
     _noMeldMarks = {};
+    _root->stopAllActions();
     _root->removeAllChildren();
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr int kBackSkin = 1;
 constexpr float kLiftSeconds = 0.05f;
 constexpr float kPauseSeconds = 0.1f;
 
@@ -20,7 +19,7 @@ VorlCard* GPVorlEffect::createFlyingCard(int value, const VorlCardProperty& from
     VorlCard* card = VorlCard::create(nullptr);
     card->setCardIndex(value, false);
     card->setCardValue(value);
-    card->setBack(kBackSkin);
+    card->setBack(kCardBackId);
     card->setScale(from.scale);
     card->setRotation(from.rotation);
     put(card, from.position);

@@ -9,13 +9,13 @@
 namespace quav {
 
 void GPVorlInterfaceLayer::showStatusMom(int slot) {
-    const int place = GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot);
+    const int place = placeOfSlot(slot);
     _scene->getEffectLayer()->showEffectMOM(layoutTemplate("LayoutMom"), place,
                                             markers("MarkerShowStatusPos")[place]);
 }
 
 void GPVorlInterfaceLayer::hideStatusMom(int slot) {
-    _scene->getEffectLayer()->hideEffectMOM(GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot));
+    _scene->getEffectLayer()->hideEffectMOM(placeOfSlot(slot));
 }
 
 void GPVorlInterfaceLayer::hideStatusMom() {
@@ -25,7 +25,7 @@ void GPVorlInterfaceLayer::hideStatusMom() {
 }
 
 void GPVorlInterfaceLayer::showStatusReturn(int slot) {
-    const int place = GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot);
+    const int place = placeOfSlot(slot);
     _scene->getEffectLayer()->showEffectTextReturn(layoutTemplate("LayoutTaiLuot"), place,
                                                    markers("MarkerShowStatusPos")[place]);
 }

@@ -17,10 +17,6 @@ constexpr int kOpponentZOrder = 100;
 /// Above every card.
 constexpr int kUserZOrder = 10000;
 
-int placeOf(int slot) {
-    return GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot);
-}
-
 /// "LayoutSlotMain", "LayoutSlot1" and so on.
 std::string nameAtPlace(const std::string& stem, int place) {
     return stem + (place == kUserPlace ? "Main" : std::to_string(place));
@@ -106,7 +102,7 @@ GPVorlUserSlotNode* GPVorlInterfaceLayer::seatedPanelAt(int place) const {
 }
 
 GPVorlUserSlotNode* GPVorlInterfaceLayer::getSlotNode(int slot) const {
-    return panelAt(placeOf(slot));
+    return panelAt(placeOfSlot(slot));
 }
 
 engine::Vec2 GPVorlInterfaceLayer::getPositionTextMoneyOnScreen(int slot) const {
@@ -143,7 +139,7 @@ void GPVorlInterfaceLayer::runUserJoinRoomAnimation(int slot) {
     constexpr float kDistance = 150;
     constexpr float kSeconds = 0.6f;
 
-    const int place = placeOf(slot);
+    const int place = placeOfSlot(slot);
     if (GPVorlUserSlotNode* panel = panelAt(place)) {
         const engine::Vec2 home = panel->position();
         panel->setPosition(home + outwards(place) * kDistance);
@@ -214,7 +210,7 @@ void GPVorlInterfaceLayer::setVisibleScoreBox(bool visible, int score, int slot,
     moveToWorld(*box, point);
     // The point is the end of a side seat's row, which grows towards the middle; the box lies beyond it.
     box->setPositionX(box->position().x -
-                      outwards(placeOf(slot)).x * box->getSize().width * box->scale() / 2);
+                      outwards(placeOfSlot(slot)).x * box->getSize().width * box->scale() / 2);
     box->show(visible, score, result);
 }
 

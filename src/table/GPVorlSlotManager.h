@@ -41,4 +41,8 @@ private:
     Records _records;
 };
 
+inline int placeOfSlot(int slot) {
+    return GPVorlSlotManager::getInstance()->getSlotOrderIdx(slot);
+}
+
 }  // namespace quav

@@ -75,6 +75,20 @@ TEST_F(HandTouch, DraggingReordersAndArrangingUndoesIt) {
     expectHandAtRest();
 }
 
+TEST_F(HandTouch, ADraggedCardStaysAboveTheCardsItPasses) {
+    pull("Ad", {120, 0});
+    EXPECT_EQ(hand(), "9s 8s 7s 3c Ad 4h 6d Jc Qh Kd");
+    EXPECT_GT(handCard("Ad").zOrder(), handCard("Kd").zOrder());
+}
+
+TEST_F(HandTouch, ACardDroppedForASuggestionIsPartOfIt) {
+    pull("8s", {0, 300});
+    cardLayer().hintSuggestShowCard(cards("9s 8s 7s"), true);
+    run(1);
+    EXPECT_EQ(selection(), "9s 8s 7s");
+    expectHandAtRest();
+}
+
 TEST_F(HandTouch, ADragTakesALongMoveOrALongPress) {
     pull("4h", {0, 49});
     run(1.9);
