@@ -15,6 +15,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 sees an overlap in `"literal" + std::string` that is not there.
   add_compile_options(-Wno-restrict)
+else()
+  # Clang, which builds the fuzzers, dislikes rapidjson's iterators and our C functions that return strings.
+  add_compile_options(-Wno-ambiguous-reversed-operator -Wno-return-type-c-linkage)
 endif()
 
 find_program(MOLD mold)
@@ -29,4 +32,6 @@ if(QUAV_SANITIZERS)
     -fsanitize=${QUAV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_compile_definitions(quav_sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
   target_link_options(quav_sanitizers INTERFACE -fsanitize=${QUAV_SANITIZERS})
+  target_compile_options(quav_sanitizers INTERFACE
+    $<$<CXX_COMPILER_ID:Clang>:-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitizer-ignores.txt>)
 endif()

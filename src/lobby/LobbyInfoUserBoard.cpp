@@ -5,6 +5,7 @@
 #include "bridge/CallToOtherLanguage.h"
 #include "channel/MessageHandler.h"
 #include "common/Globals.h"
+#include "common/Numbers.h"
 #include "common/JsonHelper.h"
 #include "common/MoneyText.h"
 #include "common/NotificationManager.h"
@@ -83,7 +84,7 @@ void LobbyInfoUserBoard::showName(const std::string& name) {
 }
 
 void LobbyInfoUserBoard::showRecord() {
-    const int played = s_winNumber + s_loseNumber;
+    const int played = saturatingAdd(s_winNumber, s_loseNumber);
     const float winRate = played > 0 ? static_cast<float>(s_winNumber) * 100 / static_cast<float>(played) : 0;
     _panel->find<Text>("LabelTotal")->setText(std::to_string(played));
     _panel->find<Text>("LabelTotalWin")->setText(std::to_string(s_winNumber));

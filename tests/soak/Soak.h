@@ -14,6 +14,7 @@ class App;
 
 namespace quav::soak {
 
+void addKillsCommand(CLI::App& app);
 void addServerCommand(CLI::App& app);
 void addTableCommand(CLI::App& app);
 

@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     CLI::App app("Plays Quav without a window, and stops at the first fault.");
     app.require_subcommand(1);
+    quav::soak::addKillsCommand(app);
     quav::soak::addServerCommand(app);
     quav::soak::addTableCommand(app);
     try {

@@ -1,6 +1,6 @@
 #include "bake/layout/Expander.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -193,7 +193,8 @@ void Expander::expandInto(Json& siblings, const Json& node, const std::string& p
     }
     result.EraseMember("when");
     expandChildren(result, path, depth);
-    for (const Json& with : std::views::reverse(changes)) {
+    std::ranges::reverse(changes);
+    for (const Json& with : changes) {
         change(result, with, path, depth);
     }
     siblings.PushBack(result, _pool);

@@ -1,0 +1,8 @@
+#include <cstdint>
+
+#include "hostile/tour/Tours.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quav::hostile::tourScreens({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
