@@ -15,18 +15,80 @@ constexpr int kMostRepeats = 40;
 constexpr int kWrongTypeOdds = 5;
 constexpr int kWrongPlaceOdds = 20;
 
-constexpr const char* kNumbers[] = {
-    "0", "1", "-1", "2", "3", "4", "5", "9", "100", "-100", "0.5", "-0.5", "1e-300", "86400", "1749988800",
-    "2147483646", "2147483647", "-2147483648", "2147483648", "4294967296", "999999999999999", "1e15", "1e18",
-    "9223372036854775807", "-9223372036854775808", "18446744073709551615", "1e39", "1.7e308", "-1.7e308"};
-constexpr const char* kTexts[] = {
-    "", " ", "{", "}", "{}", "{0}{1}{9}", "{0:>999999999}", "{0:.999999999f}", "%s%n", "\xff\xfe", "\xe1\xbb",
-    "e\u0302\u0301\u0301", "\U0001F0A1", "\u202e\u05d0", "\r\t", "/", "..", "../../x", "/dev/zero", "x.png",
-    "http://", "https://example.org/x.png", "ui", "localize.json", "nan", "inf", "-inf", "2147483648",
-    "reward", "read", "update", "share", "function", "money", "play", "quick_play", "shop_table", "game_center",
-    "leader_board", "daily_bonus", "time_bonus", "hourly_bonus", "welcome_back"};
-constexpr const char* kOddities[] = {"null", "true", "false", "[]",          "{}",
-                                     "[[]]", "[{}]", "\"\"",  "[null,1,\"\"]", R"("\n\u0000\n")"};
+constexpr const char* kNumbers[] = {"0",
+                                    "1",
+                                    "-1",
+                                    "2",
+                                    "3",
+                                    "4",
+                                    "5",
+                                    "9",
+                                    "100",
+                                    "-100",
+                                    "0.5",
+                                    "-0.5",
+                                    "1e-300",
+                                    "86400",
+                                    "1749988800",
+                                    "2147483646",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "2147483648",
+                                    "4294967296",
+                                    "999999999999999",
+                                    "1e15",
+                                    "1e18",
+                                    "9223372036854775807",
+                                    "-9223372036854775808",
+                                    "18446744073709551615",
+                                    "1e39",
+                                    "1.7e308",
+                                    "-1.7e308"};
+constexpr const char* kTexts[] = {"",
+                                  " ",
+                                  "{",
+                                  "}",
+                                  "{}",
+                                  "{0}{1}{9}",
+                                  "{0:>999999999}",
+                                  "{0:.999999999f}",
+                                  "%s%n",
+                                  "\xff\xfe",
+                                  "\xe1\xbb",
+                                  "e\u0302\u0301\u0301",
+                                  "\U0001F0A1",
+                                  "\u202e\u05d0",
+                                  "\r\t",
+                                  "/",
+                                  "..",
+                                  "../../x",
+                                  "/dev/zero",
+                                  "x.png",
+                                  "http://",
+                                  "https://example.org/x.png",
+                                  "ui",
+                                  "localize.json",
+                                  "nan",
+                                  "inf",
+                                  "-inf",
+                                  "2147483648",
+                                  "reward",
+                                  "read",
+                                  "update",
+                                  "share",
+                                  "function",
+                                  "money",
+                                  "play",
+                                  "quick_play",
+                                  "shop_table",
+                                  "game_center",
+                                  "leader_board",
+                                  "daily_bonus",
+                                  "time_bonus",
+                                  "hourly_bonus",
+                                  "welcome_back"};
+constexpr const char* kOddities[] = {"null", "true",          "false",          "[]", "{}", "[[]]", "[{}]",
+                                     "\"\"", "[null,1,\"\"]", R"("\n\u0000\n")"};
 
 void collect(JsonValue& value, std::vector<JsonValue*>& all) {
     all.push_back(&value);
@@ -95,7 +157,8 @@ void spoil(Entry& entry, Dice& dice) {
         entry.value = entry.value == "true" ? "false" : "true";
     } else {
         const bool isNumber = entry.value.find_first_not_of("0123456789-.e") == std::string::npos;
-        entry.value = isNumber != dice.oneIn(kWrongTypeOdds) ? dice.pick(kNumbers) : awkwardText(entry.value, dice);
+        entry.value =
+            isNumber != dice.oneIn(kWrongTypeOdds) ? dice.pick(kNumbers) : awkwardText(entry.value, dice);
     }
 }
 

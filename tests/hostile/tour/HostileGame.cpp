@@ -79,9 +79,7 @@ void HostileGame::plant(const Entry& entry) {
         case Place::Integer: return engine::settings().setInt(entry.key, asInteger(entry));
         case Place::Number: return engine::settings().setDouble(entry.key, asNumber(entry));
         case Place::Boolean: return engine::settings().setBool(entry.key, asBoolean(entry));
-        case Place::Seed:
-            dice = test::Dice(asInteger(entry));
-            return engine::seedRandom(asInteger(entry));
+        case Place::Seed: dice = test::Dice(asInteger(entry)); return engine::seedRandom(asInteger(entry));
     }
 }
 

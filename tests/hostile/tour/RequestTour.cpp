@@ -55,7 +55,8 @@ private:
     void onAnswer(MessageID id, const JsonDocument& message) {
         using enum MessageID;
         if (id == LocalNotificationDataAnswer) {
-            UserData::getInstance()->parseLocalNotificationData(JsonHelper::getValue(message, "notifications"));
+            UserData::getInstance()->parseLocalNotificationData(
+                JsonHelper::getValue(message, "notifications"));
         } else if (id == FlightNowAnswer && JsonHelper::getInt(message, "result") == 1) {
             _inMatch = true;
             MessageSender::requestStartGame();

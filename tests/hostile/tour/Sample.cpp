@@ -32,8 +32,9 @@ void addSwitches(std::vector<Entry>& entries) {
     const JsonDocument config = JsonHelper::parseStringToJson(readSource("docs/everything-on.json"));
     for (const ConfigKey& key : kConfigKeys) {
         if (const JsonValue& value = JsonHelper::getValue(config, key.name); !value.IsNull()) {
-            entries.push_back({Place::Remote, std::string(key.name),
-                               value.IsString() ? value.GetString() : JsonHelper::convertValueToString(value)});
+            entries.push_back(
+                {Place::Remote, std::string(key.name),
+                 value.IsString() ? value.GetString() : JsonHelper::convertValueToString(value)});
         }
     }
 }
@@ -47,7 +48,8 @@ const std::vector<Entry>& sample() {
         test::HeadlessGame game;
         for (const auto& [key, file] : kDataFiles) {
             entries.push_back(
-                {Place::Remote, key, JsonHelper::convertDocumentToString(JsonHelper::getDocumentFromFilename(file))});
+                {Place::Remote, key,
+                 JsonHelper::convertDocumentToString(JsonHelper::getDocumentFromFilename(file))});
         }
         game.startServer();
         for (const char* key : kStoredRecords) {

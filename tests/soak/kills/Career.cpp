@@ -30,15 +30,17 @@ constexpr Deed kDeeds[] = {Deed::BuyTable,    Deed::BuyTable,   Deed::ClaimMail,
 std::string giftMails() {
     std::vector<std::string> mails;
     for (int id = 0; id < kGiftCount; ++id) {
-        mails.push_back(fmt::format(
-            R"({{"id": "{}", "type": "reward", "reward": [{{"type": "money", "value": {}}}]}})", id, kGiftMoney));
+        mails.push_back(
+            fmt::format(R"({{"id": "{}", "type": "reward", "reward": [{{"type": "money", "value": {}}}]}})",
+                        id, kGiftMoney));
     }
     return fmt::format("[{}]", fmt::join(mails, ","));
 }
 
 /// Money, tables at their price, and gifts not yet claimed.
 double wealth() {
-    double sum = SvrUserProfile::getMoney() + kGiftMoney * static_cast<double>(SvrMailbox::getMailboxList().size());
+    double sum =
+        SvrUserProfile::getMoney() + kGiftMoney * static_cast<double>(SvrMailbox::getMailboxList().size());
     for (const SvrTable& table : SvrShop::getTables()) {
         const bool owned = SvrShop::isBuyTable(table.id);
         require(owned == (table.status == ShopStatus::Owned), "the shop and the list of purchases disagree");
@@ -85,7 +87,8 @@ void Career::onMessage(MessageID id, const JsonValue& message) {
     if (id == MessageID::EndMatch) {
         _deed = "settling";
     }
-    if (id == MessageID::EndMatch || id == MessageID::QuitInGameAnswer || id == MessageID::CheckJackpotMoney) {
+    if (id == MessageID::EndMatch || id == MessageID::QuitInGameAnswer ||
+        id == MessageID::CheckJackpotMoney) {
         _inMatch = false;
     } else {
         _user.onMessage(id, message);

@@ -93,7 +93,8 @@ bool playAndDie(const std::string& profile, const Run& run, int fatalFrame, std:
 std::string differences(const Holdings& found, const Holdings& expected) {
     std::string names = found.gifts == expected.gifts ? "" : " gifts";
     for (const auto& [key, value] : expected.settings) {
-        if (const auto other = found.settings.find(key); other == found.settings.end() || other->second != value) {
+        if (const auto other = found.settings.find(key);
+            other == found.settings.end() || other->second != value) {
             names += " " + key;
         }
     }
@@ -104,7 +105,8 @@ std::string differences(const Holdings& found, const Holdings& expected) {
 std::string killOnce(const std::string& profile, const Run& run) {
     test::Dice dice(~run.seed);
     const FatalFrame frame = rehearse(profile, run, dice.below(kMostWritesPerRun));
-    const auto fuse = std::chrono::duration_cast<std::chrono::nanoseconds>(frame.length * dice.between(0, kLatestKill));
+    const auto fuse =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(frame.length * dice.between(0, kLatestKill));
     const bool wasOver = playAndDie(profile, run, frame.number, fuse);
 
     const Holdings found = inspect(profile, run);
@@ -132,8 +134,8 @@ void runKills(const Options& options) {
         if (day == 0) {
             profile.emplace();
         }
-        const Run run{static_cast<unsigned>(seeds()),
-                      engine::testing::SteppedClock::kStart + day * static_cast<std::int64_t>(kSecondsPerDay)};
+        const Run run{static_cast<unsigned>(seeds()), engine::testing::SteppedClock::kStart +
+                                                          day * static_cast<std::int64_t>(kSecondsPerDay)};
         try {
             ++tally[killOnce(profile->path(), run)];
         } catch (const std::exception& error) {
@@ -150,8 +152,11 @@ void runKills(const Options& options) {
 
 void addKillsCommand(CLI::App& app) {
     const auto options = std::make_shared<Options>();
-    CLI::App* command = app.add_subcommand("kills", "SIGKILL while buying, claiming and settling on a real profile");
-    command->add_option("--kills", options->kills, "How many")->check(CLI::PositiveNumber)->capture_default_str();
+    CLI::App* command =
+        app.add_subcommand("kills", "SIGKILL while buying, claiming and settling on a real profile");
+    command->add_option("--kills", options->kills, "How many")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command->add_option("--seed", options->seed, "Fixes the deeds, but not the instants of the kills")
         ->capture_default_str();
     command->callback([options] { runKills(*options); });

@@ -36,8 +36,9 @@ void lightFuse(std::chrono::nanoseconds delay) {
     const auto [seconds, nanoseconds] = std::ldiv(std::max(delay.count(), 1L), std::nano::den);
     const itimerspec once{.it_interval = {}, .it_value = {seconds, nanoseconds}};
     timer_t timer{};
-    require(timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 && timer_settime(timer, 0, &once, nullptr) == 0,
-            "cannot set a timer");
+    require(
+        timer_create(CLOCK_MONOTONIC, &event, &timer) == 0 && timer_settime(timer, 0, &once, nullptr) == 0,
+        "cannot set a timer");
 }
 
 bool runVictim(const std::function<void()>& life) {
