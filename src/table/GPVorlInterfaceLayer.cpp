@@ -35,6 +35,9 @@ void GPVorlInterfaceLayer::initLayout(engine::Size size, float scale) {
     for (const char* name :
          {"LayoutStartRound", "LayoutWinConsecutive", "LayoutEffectHint", "LayoutMom", "LayoutTaiLuot"}) {
         GameUtils::setLayoutTemplate(_templates, name, file);
+        if (!_templates[name]) {
+            _templates[name] = file->child(name);  // A stand-in, and the layout is reported as broken.
+        }
     }
 
     _continueBlock = moveToScene("LayoutContinue", scale);

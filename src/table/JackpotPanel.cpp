@@ -170,12 +170,11 @@ void JackpotPanel::showAvatar(const std::string& link) {
 }
 
 engine::Widget* JackpotPanel::crown(int wins) const {
-    return _crowns->findOptional(formatText("Rank{0}", wins));
+    return _crowns->find(formatText("Rank{0}", wins));
 }
 
 engine::Vec2 JackpotPanel::crownPoint(int streak) const {
-    const engine::Widget* target = crown(streak);
-    return target ? target->worldPosition() : engine::Vec2{};
+    return streak >= 1 && streak <= kCrownCount ? crown(streak)->worldPosition() : engine::Vec2{};
 }
 
 void JackpotPanel::setStreak(int streak) {

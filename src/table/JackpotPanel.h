@@ -54,7 +54,7 @@ private:
         bool operator==(const Holder&) const = default;
     };
 
-    /// Null if there is no crown for that many wins.
+    /// From one win to as many as there are crowns.
     engine::Widget* crown(int wins) const;
     void lightCrown(int wins);
     void showAvatar(const std::string& link);
