@@ -1,7 +1,7 @@
+#include <filesystem>
+
 #include <fnmatch.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 #include "engine/storage/Files.h"
 #include "engine/ui/Widget.h"
