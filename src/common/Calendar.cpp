@@ -53,6 +53,10 @@ std::int64_t getCurrentTimestamp() {
     return engine::wallClock().microsecondsSinceEpoch() / 1000;
 }
 
+double secondsUntil(double time) {
+    return time - static_cast<double>(getCurrentTime());
+}
+
 std::int64_t getLocalTime() {
     std::tm local = toLocal(getCurrentTime());
     return std::mktime(&local);

@@ -16,6 +16,8 @@ namespace GameUtils {
 std::int64_t getCurrentTime();
 /// In milliseconds.
 std::int64_t getCurrentTimestamp();
+/// Negative once that time has passed.
+double secondsUntil(double time);
 /// The current time, taken to the local calendar and back.
 std::int64_t getLocalTime();
 /// Reads a local time by a strptime format; 0 when the text does not fit it.

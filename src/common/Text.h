@@ -7,7 +7,7 @@
 
 #include "common/TextId.h"
 
-// Localised texts for the screens: `text(TextId::Ok)`, `text(TextId::LevelUp, level)`.
+// Localised texts for the screens: `text(TextId::Yes)`, `text(TextId::LadderStep, step)`.
 
 namespace quav {
 

@@ -285,10 +285,7 @@ enum class TextId : int {
     HelpTakeNote = 1220,
 
     // Lobby, from 1300.
-    Loading = 1300,
     SignIn = 1301,
-    ProfileMoney = 1302,
-    ProfileLevel = 1303,
     TableInUse = 1304,
     TableOwned = 1305,
     Saved = 1306,
@@ -299,15 +296,12 @@ enum class TextId : int {
     RewardTitle = 1402,
     UpdateTitle = 1403,
     MoneyOfferTitle = 1404,
-    DailyBonusTitle = 1405,
     NewsTitle = 1406,
     Claim = 1407,
-    Close = 1408,
     Ok = 1409,
     YourName = 1410,
     ChooseAvatar = 1411,
     MoreGamesEmpty = 1412,
-    NewsEmpty = 1413,
     New = 1414,
 };
 

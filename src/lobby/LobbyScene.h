@@ -73,20 +73,23 @@ private:
     void openProfile();
     void confirmExit();
 
-    // The profile and what can be bought.
+    // The profile.
     void onProfileInit(const JsonValue& answer);
     void onUserData(const JsonValue& answer);
     void onChangeUserName(const JsonValue& answer);
     void onChangeUserAvatar(const JsonValue& answer);
-    void onUnlockCity(const JsonValue& answer);
-    void onUnlockTable(const JsonValue& answer);
-    void onMoneyChanged();
     void showName(const JsonValue& answer);
     void showAvatar(const JsonValue& answer);
     void showLevel(const JsonValue& profile);
     void showPlaces(const JsonValue& profile);
     /// Makes it the user's money and counts up to it. Returns the money before.
     double countMoneyTo(double money);
+
+    // Purchases.
+    void onUnlockCity(const JsonValue& answer);
+    void onUnlockTable(const JsonValue& answer);
+    void onMoneyChanged();
+    void updateShopMarker(const JsonValue& profile);
     /// The money before the purchase, or nothing if it was refused.
     std::optional<double> settlePurchase(const JsonValue& answer);
 

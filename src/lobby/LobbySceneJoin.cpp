@@ -43,10 +43,8 @@ void openTable(const JsonValue& answer) {
 }
 
 void showTableMinimum(engine::Node* scene, const JsonValue& answer) {
-    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-    notice->initValue(text(TextId::TableNeedsMoney, requiredMoneyText(answer)));
-    notice->setSize(kNoticeSize.width, kNoticeSize.height);
-    notice->attach(scene);
+    NotifyPopup::show(scene, text(TextId::TableNeedsMoney, requiredMoneyText(answer)))
+        ->setSize(kNoticeSize.width, kNoticeSize.height);
 }
 
 }  // namespace

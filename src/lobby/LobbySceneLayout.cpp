@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bridge/CallToOtherLanguage.h"
-#include "bridge/Firebase.h"
 #include "channel/MessageSender.h"
 #include "common/JsonHelper.h"
 #include "common/Text.h"
@@ -26,6 +25,7 @@
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/Marker.h"
 #include "ui/widgets/Press.h"
+#include "ui/widgets/Recommend.h"
 
 namespace quav {
 namespace {
@@ -43,11 +43,6 @@ constexpr float kWideScreen = 1200;
 constexpr float kFullSizeMapWidth = 720;
 /// On a narrower top row the logo's clouds would touch the money.
 constexpr float kWidthForClouds = 1100;
-
-void openStorePage() {
-    Firebase::logOpenAppRating();
-    CallToOtherLanguage::getInstance()->openAppInStore();
-}
 
 }  // namespace
 
@@ -77,7 +72,7 @@ void LobbyScene::buildLayout() {
 
 void LobbyScene::connectButtons() {
     onClickWithSound(_root->find("ButtonSetting"), [this] { openSettings(); });
-    onClickWithSound(_root->find("ButtonRating"), openStorePage);
+    onClickWithSound(_root->find("ButtonRating"), rateGame);
     onClickWithSound(_root->find("ButtonShop"), [this] { openShopTable(); });
     onClickWithSound(_root->find("ButtonLeaderboard"), [this] { openLeaderboard(); });
     onClickWithSound(_root->find("ButtonMail"), MessageSender::requestMailbox);

@@ -1,15 +1,13 @@
-// What the lobby shows of the user's profile, and how purchases change it.
+// What the lobby shows of the user's profile.
 
 #include <algorithm>
 
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
-#include "channel/MessageSender.h"
 #include "common/GameTexts.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
 #include "common/Numbers.h"
-#include "common/SoundManager.h"
 #include "common/Text.h"
 #include "common/UserData.h"
 #include "engine/action/Actions.h"
@@ -17,9 +15,7 @@
 #include "lobby/LobbyPlace.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableNew.h"
-#include "popups/NotifyPopup.h"
 #include "server/profile/CityType.h"
-#include "ui/base/BoardManager.h"
 #include "ui/widgets/FramedAvatar.h"
 #include "ui/widgets/MoneyCountUp.h"
 
@@ -28,11 +24,8 @@ namespace {
 
 using namespace engine::actions;
 using engine::Text, engine::Widget;
-using Tables = std::span<const JsonValue>;
 
-constexpr int kDone = 1;
-constexpr int kRefused = -1;
-constexpr int kTableForSale = 0;
+constexpr int kChanged = 1;
 constexpr double kPercent = 100;
 
 /// From here on an amount fits its plate only in smaller figures.
@@ -76,30 +69,11 @@ void showMoney(Widget& root, double from, double to) {
     countMoneyUp(label, from, to);
 }
 
-Tables tablesOf(const JsonValue& profile) {
-    return JsonHelper::getArray(profile, "list_tables");
-}
-
-bool canBuyATable(Tables tables) {
-    return std::ranges::any_of(tables, [](const JsonValue& table) {
-        return JsonHelper::getInt(table, "table_status") == kTableForSale &&
-               UserData::getInstance()->getMoney() >= JsonHelper::getInt(table, "table_price");
-    });
-}
-
-void storeLuckyValue(Tables tables) {
+void storeLuckyValue(const JsonValue& profile) {
     UserData* user = UserData::getInstance();
-    for (const JsonValue& table : tables) {
+    for (const JsonValue& table : JsonHelper::getArray(profile, "list_tables")) {
         if (JsonHelper::getInt(table, "table_id") == user->getIdTableSelected()) {
-            user->setLuckyValue(static_cast<float>(JsonHelper::getDouble(table, "bonus") * kPercent));
-        }
-    }
-}
-
-void refreshShopItems(Tables tables) {
-    for (const JsonValue& table : tables) {
-        if (LobbyTableNew* item = LobbyTableNew::getLobbyTableByID(JsonHelper::getInt(table, "table_id"))) {
-            item->updateDataFromUnlockCityOrTable(table);
+            user->setLuckyValue(LobbyTableNew::luckyPercentOf(table));
         }
     }
 }
@@ -124,8 +98,8 @@ void LobbyScene::onProfileInit(const JsonValue& answer) {
     showLevel(answer);
     showPlaces(answer);
 
-    storeLuckyValue(tablesOf(answer));
-    showShopNotify(canBuyATable(tablesOf(answer)));
+    storeLuckyValue(answer);
+    updateShopMarker(answer);
     _profileText = JsonHelper::convertValueToString(answer);
     keepMailbox(answer);
     checkNewMail();
@@ -183,75 +157,21 @@ double LobbyScene::countMoneyTo(double money) {
     return before;
 }
 
-void LobbyScene::onMoneyChanged() {
-    if (_profileText.empty()) {
-        return;
-    }
-    const JsonDocument profile = JsonHelper::parseStringToJson(_profileText);
-    showShopNotify(canBuyATable(tablesOf(profile)));
-    refreshShopItems(tablesOf(profile));
-    for (LobbyPlace* place : _places) {
-        place->showBuyNotify(UserData::getInstance()->getMoney() >= static_cast<double>(place->getPrice()));
-    }
-}
-
 void LobbyScene::onUserData(const JsonValue& answer) {
     countMoneyTo(JsonHelper::getDouble(answer, "money"));
     UserData::getInstance()->setInterferingAdsEnable(JsonHelper::getBool(answer, "interfering_ads", true));
 }
 
 void LobbyScene::onChangeUserName(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == kDone) {
+    if (JsonHelper::getInt(answer, "result") == kChanged) {
         showName(answer);
     }
 }
 
 void LobbyScene::onChangeUserAvatar(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == kDone) {
+    if (JsonHelper::getInt(answer, "result") == kChanged) {
         showAvatar(answer);
     }
-}
-
-std::optional<double> LobbyScene::settlePurchase(const JsonValue& answer) {
-    const int result = JsonHelper::getInt(answer, "result");
-    if (result == kRefused) {
-        NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-        notice->initValue(text(TextId::NotEnoughMoney));
-        notice->attach(this);
-    }
-    if (result != kDone) {
-        return std::nullopt;
-    }
-    _profileText = JsonHelper::convertValueToString(answer);
-    return countMoneyTo(JsonHelper::getDouble(answer, "money"));
-}
-
-void LobbyScene::onUnlockCity(const JsonValue& answer) {
-    const std::optional<double> moneyBefore = settlePurchase(answer);
-    if (!moneyBefore) {
-        return;
-    }
-    if (LobbyPlace* place = LobbyPlace::getLobbyPlaceByID(JsonHelper::getInt(answer, "city_id"))) {
-        place->unlock();
-        place->reopenTicket();
-        Firebase::logUnlockCity(place->getName(), *moneyBefore);
-    }
-    MessageSender::requestShowGoldBonusPopup();
-}
-
-void LobbyScene::onUnlockTable(const JsonValue& answer) {
-    // The change of money has brought the shop's items up to date.
-    const std::optional<double> moneyBefore = settlePurchase(answer);
-    if (!moneyBefore) {
-        return;
-    }
-    const int id = JsonHelper::getInt(answer, "table_id");
-    if (LobbyTableNew* item = LobbyTableNew::getLobbyTableByID(id)) {
-        item->unlock();
-    }
-    MessageSender::requestShowGoldBonusPopup();
-    SoundManager::playSoundEffect(SoundEvent::UnlockTable);
-    Firebase::logUnlockTable(std::to_string(id), *moneyBefore);
 }
 
 }  // namespace quav

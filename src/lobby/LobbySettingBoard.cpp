@@ -5,11 +5,9 @@
 #include <fmt/format.h>
 
 #include "bridge/CallToOtherLanguage.h"
-#include "bridge/Firebase.h"
 #include "bridge/RemoteConfig.h"
 #include "common/GameTexts.h"
 #include "common/Globals.h"
-#include "common/JsonHelper.h"
 #include "common/NotificationManager.h"
 #include "common/Text.h"
 #include "common/TextManager.h"
@@ -20,6 +18,7 @@
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/Press.h"
+#include "ui/widgets/Recommend.h"
 
 namespace quav {
 namespace {
@@ -74,21 +73,6 @@ void spreadOut(const engine::Node& row) {
 void openPrivacyPolicy() {
     CallToOtherLanguage::getInstance()->openURL(
         RemoteConfig::getString("function_privacy_policy_link", kPrivacyPageLink));
-}
-
-void shareGame() {
-    const std::string json = RemoteConfig::getString("function_share_game_json_data", R"({"data": ""})");
-    if (json.empty()) {
-        return;
-    }
-    const std::string game = GameUtils::getGameName();
-    const std::string link = JsonHelper::getString(JsonHelper::parseStringToJson(json), "data");
-    CallToOtherLanguage::getInstance()->shareDataToMessenger(game, text(TextId::ShareMessage, game, link));
-}
-
-void rateGame() {
-    Firebase::logOpenAppRating();
-    CallToOtherLanguage::getInstance()->openAppInStore();
 }
 
 void switchMusic(bool on) {

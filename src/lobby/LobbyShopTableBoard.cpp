@@ -40,7 +40,7 @@ void LobbyShopTableBoard::initValue(const JsonValue& tables) {
         auto* item = engine::create<LobbyTableNew>(_scene, this, layout);
         item->initValue(JsonHelper::getInt(table, "table_id"), {}, JsonHelper::getLong(table, "table_price"),
                         static_cast<LobbyTableNew::State>(JsonHelper::getInt(table, "table_status")),
-                        static_cast<float>(JsonHelper::getDouble(table, "bonus") * 100));
+                        LobbyTableNew::luckyPercentOf(table));
         _items.emplace_back(item);
     }
     LobbyTableNew::setListTable(_items);

@@ -36,6 +36,11 @@ std::string LobbyTableNew::pictureOf(int id) {
     return fmt::format("ui/ImageLobbyScene/image_mini_table_{}.png", id);
 }
 
+float LobbyTableNew::luckyPercentOf(const JsonValue& entry) {
+    constexpr double kPercent = 100;
+    return static_cast<float>(JsonHelper::getDouble(entry, "bonus") * kPercent);
+}
+
 LobbyTableNew::LobbyTableNew(LobbyScene* scene, LobbyShopTableBoard* board, engine::Widget* layout)
     : _scene(scene), _board(board), _layout(layout) {}
 
@@ -96,14 +101,10 @@ bool LobbyTableNew::isAffordable() const {
 
 void LobbyTableNew::select() {
     switch (_state) {
-        case State::Buyable: return offer();
-        case State::Owned: return putToUse();
-        case State::Selected: return setState(State::Owned);
-        case State::Unavailable: {
-            NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-            notice->initValue(text(TextId::BuyPreviousTable));
-            return notice->attach(_scene);
-        }
+        case State::Unavailable: NotifyPopup::show(_scene, text(TextId::BuyPreviousTable)); break;
+        case State::Buyable: offer(); break;
+        case State::Owned: putToUse(); break;
+        case State::Selected: setState(State::Owned); break;
     }
 }
 

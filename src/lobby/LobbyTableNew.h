@@ -26,6 +26,8 @@ public:
     static LobbyTableNew* getLobbyTableByID(int id);
     /// The frame of a table's small picture.
     static std::string pictureOf(int id);
+    /// Of a table's entry in the server's list; 5 is 5 %.
+    static float luckyPercentOf(const JsonValue& entry);
 
     LobbyTableNew(LobbyScene* scene, LobbyShopTableBoard* board, engine::Widget* layout);
 

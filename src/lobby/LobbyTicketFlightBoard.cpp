@@ -14,7 +14,6 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableNew.h"
 #include "popups/NotifyPopup.h"
-#include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/Press.h"
 
@@ -99,11 +98,9 @@ void LobbyTicketFlightBoard::onTableTouch(TouchPhase phase) {
 }
 
 void LobbyTicketFlightBoard::explainLuckyBonus() {
-    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-    notice->initValue(
-        text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(0), wholePercent(_luckyPercent)));
-    notice->setSize(kLuckyNoticeSize.width, kLuckyNoticeSize.height);
-    notice->attach(_scene);
+    const std::string rules =
+        text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(0), wholePercent(_luckyPercent));
+    NotifyPopup::show(_scene, rules)->setSize(kLuckyNoticeSize.width, kLuckyNoticeSize.height);
 }
 
 }  // namespace quav

@@ -29,7 +29,7 @@ std::string twoDigits(std::int64_t number) {
 }  // namespace
 
 std::string mailAgeText(double sentAt) {
-    const auto age = truncateTo<std::int64_t>(static_cast<double>(GameUtils::getCurrentTime()) - sentAt);
+    const auto age = truncateTo<std::int64_t>(-GameUtils::secondsUntil(sentAt));
     if (sentAt <= 0 || age < 0) {
         return {};
     }

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "bridge/CallToOtherLanguage.h"
-#include "bridge/RemoteConfig.h"
 #include "channel/MessageSender.h"
-#include "common/GameTexts.h"
 #include "common/JsonHelper.h"
 #include "common/Text.h"
 #include "common/UserData.h"
@@ -15,21 +13,9 @@
 #include "popups/MailboxContentPopup.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/Recommend.h"
 
 namespace quav {
-namespace {
-
-void shareGame() {
-    const std::string sharing = RemoteConfig::getString("function_share_game_json_data", R"({"data":""})");
-    if (sharing.empty()) {
-        return;
-    }
-    const std::string link = JsonHelper::getString(JsonHelper::parseStringToJson(sharing), "data");
-    const std::string name = GameUtils::getGameName();
-    CallToOtherLanguage::getInstance()->shareDataToMessenger(name, text(TextId::ShareMessage, name, link));
-}
-
-}  // namespace
 
 bool MailboxPopup::init() {
     InterfacePopupBoard::init();

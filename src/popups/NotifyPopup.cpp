@@ -3,11 +3,19 @@
 #include "common/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace quav {
 
 using engine::Text;
+
+NotifyPopup* NotifyPopup::show(engine::Node* parent, const std::string& message) {
+    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
+    notice->initValue(message);
+    notice->attach(parent);
+    return notice;
+}
 
 bool NotifyPopup::init() {
     InterfacePopupBoard::init();

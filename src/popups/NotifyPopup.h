@@ -10,6 +10,9 @@ namespace quav {
 /// A message with one button.
 class NotifyPopup : public InterfacePopupBoard {
 public:
+    /// Opens one that only has to be read.
+    static NotifyPopup* show(engine::Node* parent, const std::string& message);
+
     bool init() override;
 
     /// The callback runs however the notice is dismissed, just before it closes.

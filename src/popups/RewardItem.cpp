@@ -7,11 +7,11 @@
 #include "common/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "popups/GiftWobble.h"
 #include "popups/VideoRewardsPopup.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/GiftWobble.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {
@@ -157,7 +157,7 @@ void RewardItem::tick() {
 }
 
 void RewardItem::readSecondsLeft() {
-    _secondsLeft = truncateTo<int>(_availableAt - static_cast<double>(GameUtils::getCurrentTime()));
+    _secondsLeft = truncateTo<int>(GameUtils::secondsUntil(_availableAt));
 }
 
 void RewardItem::onButtonClick(const Button* sender) {
@@ -174,9 +174,10 @@ void RewardItem::onButtonClick(const Button* sender) {
 }
 
 void RewardItem::offerSkip() {
-    const TextId promise = _isLottery ? TextId::SkipWaitLottery : TextId::SkipWaitStep;
+    const std::string promise = text(_isLottery ? TextId::SkipWaitLottery : TextId::SkipWaitStep,
+                                     GameUtils::MoneyFormat(_amount, "$"));
     YesNoConfirmPopup* question = BoardManager::getInstance()->createYesNoConfirmPopup();
-    question->setContent(text(TextId::SkipWaitQuestion), text(promise, GameUtils::MoneyFormat(_amount, "$")));
+    question->setContent(text(TextId::SkipWaitQuestion), promise);
     question->setButtonLabel(text(TextId::SkipWaitYes), text(TextId::SkipWaitNo));
     question->setSize(question->getSize().width + kSkipQuestionExtraWidth, question->getSize().height);
     question->setCallback([question](YesNoConfirmResult answer) {

@@ -1,8 +1,8 @@
 #include "common/SoundManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "popups/GiftWobble.h"
 #include "popups/VideoRewardsPopup.h"
+#include "ui/widgets/GiftWobble.h"
 #include "ui/widgets/Rewards.h"
 
 // The lottery's box, prize and amount all rest at a scale of 1.

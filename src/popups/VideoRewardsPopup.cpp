@@ -4,7 +4,6 @@
 
 #include "bridge/AdsManager.h"
 #include "bridge/CallToOtherLanguage.h"
-#include "bridge/Firebase.h"
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
@@ -20,8 +19,6 @@
 #include "popups/WideContent.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
-#include "ui/widgets/MoneyCountUp.h"
-#include "ui/widgets/Rewards.h"
 
 namespace quav {
 namespace {
@@ -38,16 +35,10 @@ constexpr float kClosingSeconds = 0.1f;
 constexpr float kFirstRowDelay = 0.3f;
 constexpr float kNextRowDelay = 0.05f;
 constexpr float kRowFadeSeconds = 0.1f;
-constexpr float kInterstitialDelay = 1;
-constexpr float kNetworkReminderDelay = 0.5f;
 
 constexpr double kResetWarningSeconds = 30 * kSecondsPerMinute;
 constexpr engine::Color kResetCalm{229, 229, 229};
 constexpr engine::Color kResetWarning{255, 0, 0};
-
-double now() {
-    return static_cast<double>(GameUtils::getCurrentTime());
-}
 
 }  // namespace
 
@@ -208,73 +199,13 @@ void VideoRewardsPopup::playInfoListAppearAnimation(float firstDelay, float step
 }
 
 void VideoRewardsPopup::tick() {
-    const double left = std::max(_resetAt - now(), 0.0);
+    const double left = std::max(GameUtils::secondsUntil(_resetAt), 0.0);
     auto* label = _ladderView->find<Text>("LabelResetCountdown");
     label->setText(GameUtils::getTimeTextFromNumber(left));
     label->setTint(left >= kResetWarningSeconds ? kResetCalm : kResetWarning);
     if (left <= 0) {
         unschedule(kResetTimer);
     }
-}
-
-void VideoRewardsPopup::onServerResponse(MessageID id, const JsonDocument& answer) {
-    auto* row = dynamic_cast<RewardItem*>(_list->content()->childByTag(_currentStep));
-    if (!row) {
-        return;
-    }
-    if (id == MessageID::VideoRewardSkipAnswer) {
-        // The clock may have ticked over since the server ended the wait.
-        if (JsonHelper::getDouble(answer, "count_down") <= now()) {
-            MessageSender::requestVideoRewardClaim(true);
-        }
-        return;
-    }
-    const bool accepted = JsonHelper::getBool(answer, "result");
-    row->onClaimAnswered(accepted);
-    if (accepted) {
-        onClaimAccepted(answer);
-    }
-}
-
-void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
-    const double bonus = JsonHelper::getDouble(answer, "bonus_money");
-    const bool skipped = JsonHelper::getBool(answer, "is_skip_waiting_phase");
-    _claimDocument = std::make_unique<JsonDocument>(JsonHelper::copyDocument(answer));
-    _claiming = true;
-    MessageSender::requestUserData();
-
-    if (JsonHelper::getBool(answer, "is_lottery")) {
-        playLotteryShowAnimation(bonus, [this, bonus] {
-            takeReward(bonus);
-            SoundManager::playSoundEffect(SoundEvent::GoldReceived);
-        });
-    } else {
-        showReward(this, text(TextId::LadderReward), bonus, [this, bonus, skipped] {
-            takeReward(bonus);
-            playStepAftermath(skipped);
-        });
-    }
-    Firebase::logClaimTimeBonus(_currentStep, bonus, skipped, _rewardLevel);
-    requestReminders();
-}
-
-void VideoRewardsPopup::takeReward(double bonus) {
-    const double money = UserData::getInstance()->getMoney();
-    countMoneyUp(_panel->find<Text>("TextBMMoneyUser"), money - bonus, money);
-    setData(*_claimDocument, false);
-    _claiming = false;
-}
-
-// Whoever has just watched a video is spared the interstitial.
-void VideoRewardsPopup::playStepAftermath(bool skipped) {
-    if (skipped) {
-        checkToRemindUserTurnOnNetwork();
-        return;
-    }
-    // On the parent, so that closing the ladder does not cancel it.
-    parent()->run(
-        sequence(after(kInterstitialDelay, [] { showRewardInterstitial(AdPlacement::kVideoReward); }),
-                 after(kNetworkReminderDelay, checkToRemindUserTurnOnNetwork)));
 }
 
 }  // namespace quav

@@ -14,7 +14,7 @@ class ListView;
 namespace quav {
 
 /// The day's ladder of gifts, which ends in a lottery. The server owns the ladder: this shows the state it is
-/// sent and asks for claims. The lottery's animations are in VideoRewardsLottery.cpp.
+/// sent and asks for claims. Its body is spread over the VideoRewards*.cpp files by topic.
 class VideoRewardsPopup : public InterfacePopupBoard {
 public:
     VideoRewardsPopup();

@@ -1,5 +1,7 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,8 +18,10 @@ struct Enumerator {
     std::string comments;
 };
 
-std::string readSource(const std::string& path) {
-    std::ifstream file(std::string(QUAV_TEXT_SOURCES) + "/" + path);
+const std::filesystem::path kProject = QUAV_TEXT_SOURCES;
+
+std::string readSource(const std::filesystem::path& path) {
+    std::ifstream file(kProject / path);
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
@@ -41,6 +45,49 @@ std::set<std::string> placeholders(const std::string& text) {
 std::string textOf(const rapidjson::Value& record, const char* language) {
     const auto member = record.FindMember(language);
     return member != record.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
+}
+
+/// How many values follow the id at that place, if it is in the first argument of a call of `text`; else
+/// none.
+std::size_t valuesGiven(std::string_view code, std::size_t idAt) {
+    const std::string_view before = code.substr(0, code.find_last_of("(){},;", idAt) + 1);
+    if (!before.ends_with("text(")) {
+        return 0;
+    }
+    std::size_t values = 0;
+    int depth = 1;
+    for (std::size_t at = idAt; depth > 0; ++at) {
+        const char character = code.at(at);
+        depth += character == '(' ? 1 : character == ')' ? -1 : 0;
+        values += character == ',' && depth == 1 ? 1 : 0;
+    }
+    return values;
+}
+
+/// For each name of a TextId in the game's code, the numbers of values that its uses fill in.
+std::map<std::string, std::set<std::size_t>> readUses() {
+    std::map<std::string, std::set<std::size_t>> uses;
+    const std::regex qualified(R"(TextId::(\w+))");
+    const std::regex bare(R"(\b([A-Z]\w+))");
+    for (const auto& file : std::filesystem::recursive_directory_iterator(kProject / "src")) {
+        const std::string code = file.is_regular_file() ? readSource(file) : "";
+        if (code.find("TextId") == std::string::npos) {
+            continue;
+        }
+        const std::regex& name = code.find("using enum TextId") == std::string::npos ? qualified : bare;
+        for (std::sregex_iterator it(code.begin(), code.end(), name), end; it != end; ++it) {
+            uses[it->str(1)].insert(valuesGiven(code, it->position()));
+        }
+    }
+    return uses;
+}
+
+TEST(Texts, EveryIdIsUsedWithAValueForEachPlaceholder) {
+    auto uses = readUses();
+    for (const Enumerator& enumerator : readEnumerators()) {
+        EXPECT_EQ(uses[enumerator.name], std::set{placeholders(enumerator.comments).size()})
+            << enumerator.name;
+    }
 }
 
 TEST(Texts, EveryIdHasBothLanguagesWithItsPlaceholders) {

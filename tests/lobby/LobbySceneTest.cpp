@@ -41,7 +41,15 @@ TEST_F(LobbySceneTest, NoAmountIsCutShort) {
         setBalance(money);
         MessageSender::requestUserData();
         expectMoney(money);
-        EXPECT_FALSE(shown<engine::Text>("TextBMMoneyUser")->label().isShortened()) << money;
+        const auto isCut = [](const char* name) { return shown<engine::Text>(name)->label().isShortened(); };
+        EXPECT_FALSE(isCut("TextBMMoneyUser")) << money;
+
+        press("PanelInfoUser");
+        EXPECT_FALSE(isCut("LabelMoney")) << money << " in the profile";
+        press("ButtonClose");
+        press("ButtonVideoBonusReward");
+        EXPECT_FALSE(isCut("TextBMMoneyUser")) << money << " over the ladder";
+        press("ButtonClose");
     }
 }
 

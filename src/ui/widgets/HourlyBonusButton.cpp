@@ -94,7 +94,7 @@ void HourlyBonusButton::setState(HourlyBonusState state, double secondsLeft, dou
 }
 
 double HourlyBonusButton::secondsLeft() const {
-    return _hourlyNextTime - static_cast<double>(GameUtils::getCurrentTime());
+    return GameUtils::secondsUntil(_hourlyNextTime);
 }
 
 void HourlyBonusButton::showTime(double seconds) {

@@ -8,6 +8,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/GiftWobble.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {
@@ -15,8 +16,6 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr float kStretch = 1.1f;
-constexpr float kSquash = 0.9f;
 constexpr float kWobbleSeconds = 0.4f;
 constexpr float kGlowTurnSeconds = 20;
 
@@ -42,7 +41,7 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
     _gift->setVisible(enabled);
     stillGift();
     if (enabled && availableAt >= 0) {
-        const double wait = std::max(availableAt - static_cast<double>(GameUtils::getCurrentTime()), 0.0);
+        const double wait = std::max(GameUtils::secondsUntil(availableAt), 0.0);
         // On the box, so that stilling the gift also ends a wait that an earlier answer began.
         _box->run(after(static_cast<float>(wait), [this] { wobbleGift(); }));
     }
@@ -64,8 +63,7 @@ void VideoButtons::stillGift() {
 }
 
 void VideoButtons::wobbleGift() {
-    _box->run(forever(sequence(scaleTo(kWobbleSeconds, _giftScale.x * kStretch, _giftScale.y * kSquash),
-                               scaleTo(kWobbleSeconds, _giftScale.x * kSquash, _giftScale.y * kStretch))));
+    _box->run(giftWobble(kWobbleSeconds, _giftScale));
     for (engine::Widget* glow : _glows) {
         glow->setVisible(true);
         glow->run(forever(rotateBy(kGlowTurnSeconds, 360)));

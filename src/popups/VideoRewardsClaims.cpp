@@ -1,0 +1,90 @@
+// From the server's answer to a skip or a claim until the reward has been taken.
+
+#include "bridge/AdsManager.h"
+#include "bridge/Firebase.h"
+#include "channel/MessageSender.h"
+#include "common/Calendar.h"
+#include "common/JsonHelper.h"
+#include "common/SoundManager.h"
+#include "common/Text.h"
+#include "common/UserData.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "popups/RewardItem.h"
+#include "popups/VideoRewardsPopup.h"
+#include "ui/widgets/MoneyCountUp.h"
+#include "ui/widgets/Rewards.h"
+
+namespace quav {
+namespace {
+
+using namespace engine::actions;
+using engine::Text;
+
+constexpr float kInterstitialDelay = 1;
+constexpr float kNetworkReminderDelay = 0.5f;
+
+}  // namespace
+
+void VideoRewardsPopup::onServerResponse(MessageID id, const JsonDocument& answer) {
+    auto* row = dynamic_cast<RewardItem*>(_list->content()->childByTag(_currentStep));
+    if (!row) {
+        return;
+    }
+    if (id == MessageID::VideoRewardSkipAnswer) {
+        // The clock may have ticked over since the server ended the wait.
+        if (GameUtils::secondsUntil(JsonHelper::getDouble(answer, "count_down")) <= 0) {
+            MessageSender::requestVideoRewardClaim(true);
+        }
+        return;
+    }
+    const bool accepted = JsonHelper::getBool(answer, "result");
+    row->onClaimAnswered(accepted);
+    if (accepted) {
+        onClaimAccepted(answer);
+    }
+}
+
+void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
+    const double bonus = JsonHelper::getDouble(answer, "bonus_money");
+    const bool skipped = JsonHelper::getBool(answer, "is_skip_waiting_phase");
+    _claimDocument = std::make_unique<JsonDocument>(JsonHelper::copyDocument(answer));
+    _claiming = true;
+    MessageSender::requestUserData();
+
+    if (JsonHelper::getBool(answer, "is_lottery")) {
+        playLotteryShowAnimation(bonus, [this, bonus] {
+            takeReward(bonus);
+            SoundManager::playSoundEffect(SoundEvent::GoldReceived);
+        });
+    } else {
+        showReward(this, text(TextId::LadderReward), bonus, [this, bonus, skipped] {
+            takeReward(bonus);
+            playStepAftermath(skipped);
+        });
+    }
+    Firebase::logClaimTimeBonus(_currentStep, bonus, skipped, _rewardLevel);
+    requestReminders();
+}
+
+void VideoRewardsPopup::takeReward(double bonus) {
+    const double money = UserData::getInstance()->getMoney();
+    countMoneyUp(_panel->find<Text>("TextBMMoneyUser"), money - bonus, money);
+    setData(*_claimDocument, false);
+    _claiming = false;
+}
+
+// Whoever has just watched a video is spared the interstitial.
+void VideoRewardsPopup::playStepAftermath(bool skipped) {
+    if (skipped) {
+        checkToRemindUserTurnOnNetwork();
+        return;
+    }
+    // On the parent, so that closing the ladder does not cancel it.
+    parent()->run(
+        sequence(after(kInterstitialDelay, [] { showRewardInterstitial(AdPlacement::kVideoReward); }),
+                 after(kNetworkReminderDelay, checkToRemindUserTurnOnNetwork)));
+}
+
+}  // namespace quav
