@@ -19,9 +19,10 @@ public:
 
     bool init() override;
     void update(float seconds) override;
+    /// Delivers the waiting requests. The server may ask for them early, though not from one of its handlers.
+    void onProcessMessageFromClient();
 
 private:
-    void onProcessMessageFromClient();
     void onProcessMessageFromServer();
 
     std::vector<std::string> _toServer;

@@ -138,7 +138,8 @@ public:
 
     // The jackpot panel.
 
-    /// Either may be -1, which leaves that text as it is.
+    static constexpr int kUnchanged = -1;
+    /// Either may be kUnchanged, which leaves that text as it is.
     void setRoundJackpot(double pot, int round);
     void hideJackpotMoney(float seconds);
     /// Who holds the streak; null for nobody.

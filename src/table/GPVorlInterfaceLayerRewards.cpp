@@ -55,7 +55,6 @@ void GPVorlInterfaceLayer::setHourlyBonusButtonState(HourlyBonusState state, dou
 // The jackpot panel.
 
 void GPVorlInterfaceLayer::setRoundJackpot(double pot, int round) {
-    constexpr int kUnchanged = -1;
     if (pot != kUnchanged) {
         _jackpot->setPot(_scene->getJackpotMoney(), pot);
     }

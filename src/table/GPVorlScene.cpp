@@ -118,7 +118,7 @@ void GPVorlScene::reset() {
     _effects->reset();
     _handsReceived = 0;
     _dealtHands.assign(kPlaceCount, {});
-    _turnActionOrderIdx = -1;
+    _turnActionOrderIdx = kNoPlace;
 }
 
 int GPVorlScene::placeOf(int slot) const {

@@ -10,6 +10,7 @@
 #include "server/profile/CityType.h"
 #include "table/JackpotRecords.h"
 #include "table/PlayerResultData.h"
+#include "table/ScreenPlace.h"
 #include "ui/base/InterfaceScene.h"
 
 namespace engine {
@@ -47,7 +48,7 @@ public:
     void onLoadResourcesAsyncDone() override { initScreen(); }
     void onKeyReleased(engine::KeyEvent& event) override;
 
-    /// The place whose step was shown last; -1 before the first.
+    /// The place whose step was shown last; kNoPlace before the first.
     virtual int getTurnActionOrderIdx() const { return _turnActionOrderIdx; }
     virtual void setTurnActionOrderIdx(int place) { _turnActionOrderIdx = place; }
     virtual void initScreen();
@@ -240,7 +241,7 @@ private:
     int _firstTurnIndex = 0;  ///< A slot.
     int _handsReceived = 0;
     std::vector<CardList> _dealtHands;  ///< By place.
-    int _turnActionOrderIdx = -1;
+    int _turnActionOrderIdx = kNoPlace;
     std::string _endMatchText;
     /// Noted when the settlement arrives, before a claim of the pot can change the user's money.
     double _moneyBeforeSettlement = 0;

@@ -27,9 +27,10 @@ constexpr float kSecondsAfterContinue = 0.5f;
 constexpr int kDefaultMatchesPerInterstitial = 3;
 constexpr int kMatchesPerMusicRestart = 3;
 constexpr double kPercent = 100;
+constexpr int kFallbackBet = 1;
 
 constexpr int kAllowed = 1;
-constexpr int kBelowTableMinimum = -1;
+constexpr int kBelowJackpotMinimum = -1;
 constexpr int kCannotPayFee = -2;
 
 /// Remote settings can add one interstitial between the regular ones, at random.
@@ -146,7 +147,7 @@ void GPVorlScene::handleTicker(const JsonDocument& message) {
     removePopup(BoardID::Notify);
     if (JsonHelper::getInt(message, "result") == kAllowed) {
         ContinueToPlayConfirmPopup* choice = BoardManager::getInstance()->createContinueToPlayConfirmPopup();
-        choice->initValue(CityType{JsonHelper::getInt(message, "city_id")}, _forceContinue, 1);
+        choice->initValue(CityType{JsonHelper::getInt(message, "city_id")}, _forceContinue, kFallbackBet);
         choice->setQuitCallback([this] { onQuit(); });
         choice->setContinueCallback([this](double bet) { onContinueClick(bet); });
         choice->attach(this);
@@ -160,10 +161,10 @@ bool GPVorlScene::showMoneyRequired(const JsonDocument& answer) {
     constexpr float kFeeHeight = 200;
     constexpr float kMinimumHeight = 220;
     const int result = JsonHelper::getInt(answer, "result");
-    if (result != kCannotPayFee && result != kBelowTableMinimum) {
+    if (result != kCannotPayFee && result != kBelowJackpotMinimum) {
         return false;
     }
-    if (result == kBelowTableMinimum) {
+    if (result == kBelowJackpotMinimum) {
         removePopup(BoardID::YesNoConfirm);
     }
     const std::string required =

@@ -28,7 +28,6 @@ constexpr float kPotSeconds = 2;
 constexpr float kClaimSeconds = 5;
 
 constexpr float kClaimBurstScale = 1.3f;
-constexpr int kUnchanged = -1;
 constexpr int kNoStreak = -1;
 /// More matches than ever lie between two interstitials.
 constexpr int kInterstitialOverdue = 999;
@@ -67,7 +66,7 @@ void GPVorlScene::handleGiveJackpot(const JsonDocument& message) {
 
 void GPVorlScene::handleRoundJackpot(const JsonDocument&) {
     // The figures follow when the fees have reached the pot.
-    _hud->setRoundJackpot(kUnchanged, kUnchanged);
+    _hud->setRoundJackpot(GPVorlInterfaceLayer::kUnchanged, GPVorlInterfaceLayer::kUnchanged);
     _hud->showJackpotRound(true);
 }
 

@@ -21,8 +21,6 @@ constexpr float kThrowSeconds = 0.3f;
 constexpr float kShowSeconds = 0.3f;
 constexpr float kLayOffSeconds = 0.7f;
 
-constexpr int kNoPlace = -1;
-
 int slotOf(const JsonValue& message, int fallback = kNoSlot) {
     return JsonHelper::getInt(message, "player_index", fallback);
 }

@@ -8,7 +8,6 @@
 namespace quav {
 namespace {
 
-constexpr int kNoPlace = -1;
 /// By seat count less one, then by slot.
 constexpr std::array<std::array<int, kPlaceCount>, kPlaceCount> kPlaces{{
     {kNoPlace, kNoPlace, kNoPlace, kNoPlace},

@@ -7,6 +7,7 @@
 
 namespace quav {
 
+inline constexpr int kNoPlace = -1;
 inline constexpr int kUserPlace = 0;
 inline constexpr int kRightPlace = 1;
 inline constexpr int kTopPlace = 2;

@@ -87,6 +87,15 @@ TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
     EXPECT_THAT(amountsFor(s_betRange, 0, 1, money()), testing::Contains(server().matchBundle.bet));
 }
 
+TEST_F(BetweenMatchesTest, TheQuitButtonTellsOfTheLobbyFromTheSixthMatchOn) {
+    sitDown(CityType::TwoSeats);
+    s_startMatchCount = 4;
+    for (const bool marked : {false, true}) {
+        playInstantWin(kUserSlot);
+        EXPECT_EQ(shown("LayoutButtonQuit")->descendantByName("ImageNotify")->isVisible(), marked);
+    }
+}
+
 TEST_F(BetweenMatchesTest, LeavingBeforeTheDealIsAtOnceAndFree) {
     sitDown(CityType::FourSeats);
     playUntilNext(StartGameRequest);

@@ -1,5 +1,6 @@
 #include "common/Globals.h"
 #include "common/UserData.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Widget.h"
 #include "popups/NotifyPopup.h"
 #include "server/profile/LevelProgress.h"
@@ -86,6 +87,17 @@ TEST_F(JackpotRoundTest, LeavingDuringARoundIsAskedAboutFirst) {
     press("ButtonYes");
     waitForScene(SceneID::Lobby);
     EXPECT_FALSE(isSeated());
+}
+
+TEST_F(JackpotRoundTest, LeavingInTheFrameWhenTheFeeFallsDueIsFree) {
+    run(3);
+    player.setLongestFrame(kFrame);
+    playUntilNext(MatchInfo);
+    engine::input().pressKey(engine::Key::Back);
+    step(1);
+    EXPECT_FALSE(isSeated());
+    EXPECT_EQ(money(), kMoney);
+    waitForScene(SceneID::Lobby);
 }
 
 TEST_F(JackpotRoundTest, OnceTheFeeIsPaidLeavingWaitsForTheMatch) {

@@ -101,6 +101,22 @@ TEST_F(MatchFlowTest, WaitsForAnInterstitialAfterEverySoManyMatches) {
     }
 }
 
+TEST_F(MatchFlowTest, AForcedInterstitialComesEarlyButOnlyOnceUntilOneIsClosed) {
+    host.setRemote("function_ads_show_ingame_frequency", 10);
+    host.setRemote("function_ads_show_force_enable", true);
+    host.setRemote("function_ads_show_force_rate", 0.0);
+    host.answer("call_CanShowInterstitialAds", true);
+    sitDown(CityType::TwoSeats);
+    stackInstantWin(kUserSlot);
+    player.playUntil([this] { return host.count("call_ShowInterstitialAds") == 1; });
+    EXPECT_EQ(count(EndMatch), 1);
+    HostCallbacks::interstitialHide(AdPlacement::kEndGame, false);
+    run(1);
+
+    playInstantWin(kUserSlot);
+    EXPECT_EQ(host.count("call_ShowInterstitialAds"), 1);
+}
+
 TEST_F(MatchFlowTest, IgnoresAnInterstitialReportThatItDidNotAskFor) {
     sitDown(CityType::TwoSeats);
     stackNextDeal(kUserTakesAKing);

@@ -30,6 +30,11 @@ public:
         return found == _jobs.end() ? nullptr : found->get();
     }
 
+    template <class Matches>
+    bool any(Matches matches) const {
+        return std::ranges::any_of(_jobs, [&](const auto& job) { return !job->cancelled && matches(*job); });
+    }
+
     template <class Visit>
     void forEach(Visit visit) {
         for (const auto& job : _jobs) {

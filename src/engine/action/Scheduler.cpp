@@ -1,5 +1,7 @@
 #include "engine/action/Scheduler.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -59,6 +61,13 @@ bool Scheduler::hasTimer(const Node& target, std::string_view key) const {
 
 Scheduler::Timer* Scheduler::findTimer(const Node& target, std::string_view key) const {
     return _timers.find(target, [&](const Timer& timer) { return timer.key == key; });
+}
+
+bool Scheduler::isBusy(const std::function<bool(const Node&)>& chosen) const {
+    return _timers.any([&](const Timer& timer) { return chosen(*timer.target); }) ||
+           _actions.any([&](const RunningAction& running) {
+               return std::isfinite(running.action->duration()) && chosen(*running.target);
+           });
 }
 
 void Scheduler::stopEverything(const Node& target) {

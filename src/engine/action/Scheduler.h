@@ -27,6 +27,9 @@ public:
     void stopTimer(const Node& target, std::string_view key);
     bool hasTimer(const Node& target, std::string_view key) const;
 
+    /// One of the chosen nodes has a timer, or an action that will come to an end.
+    bool isBusy(const std::function<bool(const Node&)>& chosen) const;
+
     void stopEverything(const Node& target);
     void clear();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "channel/AdapterClientServer.h"
 #include "common/Globals.h"
 #include "engine/action/Actions.h"
 #include "rules/RuleCard.h"
@@ -53,6 +54,9 @@ void VorlGameMatchManager::startNewMatch() {
     };
     ActionList matchSequence{call(announce), delay(kInfoSeconds)};
     if (_state.matchBundle.isJackpot) {
+        // A user who asked to leave earlier in this frame has seen no fee, and must not pay one.
+        matchSequence.push_back(
+            call([] { AdapterClientServer::getInstance()->onProcessMessageFromClient(); }));
         matchSequence.push_back(call([this] { onJackpot(); }));
         matchSequence.push_back(delay(kFeeSeconds));
     }

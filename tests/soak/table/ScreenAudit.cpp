@@ -8,6 +8,7 @@
 #include "cards/GPVorlControlCardLayer.h"
 #include "common/MoneyText.h"
 #include "common/UserData.h"
+#include "engine/action/Scheduler.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "rules/RuleUtil.h"
@@ -150,7 +151,8 @@ void auditMoney(const MatchState& state, bool settled) {
         expectMoney(fmt::format("slot {}, money", slot), TableGame::moneyShown(slot), state.moneyOf(slot));
     }
     expectMoney("the bet", TableGame::textOf("TextBet"), state.matchBundle.bet);
-    if (state.matchBundle.isJackpot) {
+    // The pot comes on screen with the first fees.
+    if (state.matchBundle.isJackpot && state.jackpotPot > 0) {
         const bool claimed = settled && !TableGame::table()->inRound();
         expectMoney("the pot", TableGame::textOf("TextJackpotMoney"), claimed ? 0 : state.jackpotPot);
     }
@@ -166,8 +168,27 @@ void auditMoney(const MatchState& state, bool settled) {
 
 }  // namespace
 
+bool isTableAtRest() {
+    const GPVorlScene* table = TableGame::table();
+    // The table's own actions move nothing; they are the pauses between moves.
+    const auto liesOnTable = [table](const engine::Node& node) {
+        const engine::Node* holder = node.parent();
+        while (holder && holder != table) {
+            holder = holder->parent();
+        }
+        return holder != nullptr;
+    };
+    return table && !engine::stage().isChangingScene() &&
+           !engine::Scheduler::current()->isBusy(liesOnTable) &&
+           std::ranges::none_of(TableGame::cardLayer().getListHandCardsMainUser(), &VorlCard::isDragging);
+}
+
 void auditScreen() {
     const MatchState& state = TableGame::server();
+    if (state.matchPhase == MatchPhase::InfoSent) {
+        expectSame("open cards before the deal", sortedText(valuesOf(withFace(cardsOnScreen(), true))), "");
+        return auditMoney(state, false);
+    }
     const bool settled = state.matchPhase == MatchPhase::Finished;
     auditAllCards(state, settled);
     for (const HandCard& seat : state.handCards) {

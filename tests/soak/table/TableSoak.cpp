@@ -7,7 +7,7 @@
 
 #include "common/Globals.h"
 #include "engine/input/Input.h"
-#include "server/match/MatchState.h"
+#include "server/match/VorlGameMatchManager.h"
 #include "server/services/SvrShop.h"
 #include "soak/MatchSoak.h"
 #include "soak/Soak.h"
@@ -22,7 +22,7 @@ namespace {
 using test::TableGame, test::TablePlayer;
 
 /// Longer than any animation that runs while the game waits for the user.
-constexpr double kRestSeconds = 4;
+constexpr double kSecondsToRest = 6;
 /// Longer than the end of a jackpot round, with an erratic answer on top.
 constexpr double kStallSeconds = 180;
 constexpr double kLeavingSeconds = 10;
@@ -49,6 +49,7 @@ public:
           _player(_game, TablePlayer::Style::Erratic, seed) {
         _game.host.stopRecording();
         _game.listen([this](MessageID id, const JsonDocument& message) { onMessage(id, message); });
+        _player.onFrame([this] { auditIfRestBegins(); });
         // Now and then there is an interstitial, whose end the host never reports.
         _game.host.handle("call_CanShowInterstitialAds", [this](const HostCall&) { return _dice.oneIn(3); });
         _game.startOnEmptyScene();
@@ -67,7 +68,7 @@ public:
             playOn();
         }
         if (TableGame::table()) {
-            restAndAudit();
+            waitForAudit();
             _turnedAway = _dice.oneIn(kMatchesPerStay);
         }
         _broke = false;
@@ -90,6 +91,7 @@ private:
         _digest.add(JsonHelper::convertDocumentToString(message));
         _auditor.onMessage(id, message);
         _lastMessageAt = _player.secondsPlayed();
+        _audited = false;
         _tally["move refused"] += JsonHelper::getBool(message, "action_result", true) ? 0 : 1;
         switch (id) {
             case MessageID::EndMatch: ++_tally[nameOfTable()]; break;
@@ -108,7 +110,7 @@ private:
     void playOn() {
         require(_player.secondsPlayed() - _lastMessageAt < kStallSeconds, "the match has stalled");
         if (TablePlayer::isAsked() && !TablePlayer::openPopup() && _dice.oneIn(4)) {
-            restAndAudit();
+            waitForAudit();
         } else if (_dice.oneIn(kGesturesPerBackKey)) {
             ++_tally["back key at any moment"];
             engine::input().pressKey(engine::Key::Back);
@@ -118,10 +120,39 @@ private:
         _player.act();
     }
 
-    void restAndAudit() {
-        _player.wait(kRestSeconds);
-        auditScreen();
-        ++_tally["screen audited"];
+    /// The name of this moment, or null while the screen lags behind the server on purpose: during the deal
+    /// and the settlement, and from clearing the table until the next match is announced.
+    const char* momentToAudit() const {
+        if (!VorlGameMatchManager::existingInstance()) {
+            return nullptr;
+        }
+        switch (TableGame::server().matchPhase) {
+            case MatchPhase::InfoSent: return "audit: before the deal";
+            case MatchPhase::Playing:
+                return TablePlayer::isAsked() ? "audit: the user is asked" : "audit: between moves";
+            case MatchPhase::Finished:
+                return !_turnedAway && (TablePlayer::isInBreak() || _broke) ? "audit: after the match"
+                                                                            : nullptr;
+            default: return nullptr;
+        }
+    }
+
+    void auditIfRestBegins() {
+        if (!isTableAtRest()) {
+            _audited = false;
+        } else if (const char* moment = _audited ? nullptr : momentToAudit()) {
+            auditScreen();
+            ++_tally[moment];
+            _audited = true;
+        }
+    }
+
+    /// The player is quick, and would seldom see the table at rest while it waits for them.
+    void waitForAudit() {
+        const double limit = _player.secondsPlayed() + kSecondsToRest;
+        for (_audited = false; !_audited; _player.wait(TableGame::kFrame)) {
+            require(_player.secondsPlayed() < limit, "the table does not come to rest");
+        }
     }
 
     void leaveTable() {
@@ -163,6 +194,8 @@ private:
     Tally _tally{{"table: 2 seats", 0}, {"table: 3 seats", 0}, {"table: 4 seats", 0},
                  {"table: jackpot", 0}, {"free gold", 0},      {"back key at any moment", 0}};
     double _lastMessageAt = 0;
+    /// Since the last movement or message.
+    bool _audited = false;
     /// It is time for another table.
     bool _turnedAway = false;
     /// Free gold is on offer in place of the break.

@@ -254,6 +254,9 @@ void TablePlayer::nextFrame() {
     const double seconds = kFrame + (_longestFrame - kFrame) * _dice.between(0, 1);
     _engine.step(seconds);
     _secondsPlayed += seconds;
+    if (_observer) {
+        _observer();
+    }
 }
 
 }  // namespace quav::test

@@ -34,6 +34,8 @@ public:
     /// The length of the frames that pass during a gesture, at most; longer ones vary at random.
     void setLongestFrame(double seconds) { _longestFrame = seconds; }
     void wait(double seconds);
+    /// Called after each frame that this player lets pass.
+    void onFrame(std::function<void()> observer) { _observer = std::move(observer); }
     /// Of game time, spent by this player.
     double secondsPlayed() const { return _secondsPlayed; }
 
@@ -72,6 +74,7 @@ private:
     void dragCard(const VorlCard& card);
 
     engine::testing::HeadlessEngine& _engine;
+    std::function<void()> _observer;
     Style _style;
     Dice _dice;
     double _longestFrame = engine::testing::HeadlessEngine::kFrame;
