@@ -158,11 +158,9 @@ void GPVorlInterfaceLayer::showLayoutBonus(bool visible) {
 
 void GPVorlInterfaceLayer::explainBonus() {
     constexpr engine::Size kSize{650, 450};
-    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-    notice->initValue(text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(_bonusRate),
-                           UserData::getInstance()->getLuckyValue()));
-    notice->setSize(kSize.width, kSize.height);
-    notice->attach(_scene);
+    const std::string rules = text(TextId::LuckyBonusRules, GameUtils::getBonusRateText(_bonusRate),
+                                   UserData::getInstance()->getLuckyValue());
+    NotifyPopup::show(_scene, rules)->setSize(kSize.width, kSize.height);
 }
 
 }  // namespace quav

@@ -16,7 +16,7 @@
 #include "table/GPVorlSlotManager.h"
 #include "table/TableZOrder.h"
 #include "table/TutorialView.h"
-#include "ui/base/BoardManager.h"
+#include "ui/base/BoardID.h"
 #include "ui/base/ScreenScale.h"
 
 namespace quav {
@@ -147,10 +147,7 @@ void GPVorlScene::restartMusic() {
 
 NotifyPopup* GPVorlScene::showNotice(const std::string& message) {
     removePopup(BoardID::Notify);
-    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
-    notice->initValue(message);
-    notice->attach(this);
-    return notice;
+    return NotifyPopup::show(this, message);
 }
 
 void GPVorlScene::showTutorial(bool visible) {

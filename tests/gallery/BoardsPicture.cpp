@@ -47,14 +47,6 @@ const Picture kTicket("ticket", everyScreen(), [](Camera& camera) {
     camera.save("lucky");
 });
 
-const Picture kTicketWithoutBets("ticket-without-bets", once(), [](Camera& camera) {
-    Lobby lobby(camera);
-    lobby.launchToQuietLobby(500);
-    lobby.open("ButtonClose");
-    lobby.open("PanelRoom2");
-    camera.save();
-});
-
 const Picture kShop("shop", everyScreen(), [](Camera& camera) {
     Lobby lobby(camera);
     lobby.launchToQuietLobby(1'248'500);
