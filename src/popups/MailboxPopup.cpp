@@ -53,6 +53,7 @@ void MailboxPopup::removeMailboxItems(const std::vector<std::pair<std::string, s
             _rows.erase(row);
         }
     }
+    _panel->find("LabelEmpty")->setVisible(_rows.empty());
 }
 
 void MailboxPopup::onExit() {

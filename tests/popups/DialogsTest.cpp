@@ -124,7 +124,7 @@ TEST_F(Dialogs, TheJackpotRulesQuoteTheRoomsTermsInFull) {
     GameUtils::showJackpotExplain2(
         &scene, [&] { read = true; }, 0, 1'000'000, 500'000);
     run(0.25);
-    EXPECT_THAT(textOf("TextContent"), AllOf(HasSubstr("bet of 1M"), HasSubstr("pay $500K"),
+    EXPECT_THAT(textOf("TextContent"), AllOf(HasSubstr("a 1M bet"), HasSubstr("pays in $500K"),
                                              HasSubstr("3 matches"), HasSubstr("least $20M")));
     EXPECT_FALSE(shown<engine::Text>("TextContent")->label().isShortened());
     press("ButtonOk");

@@ -73,6 +73,14 @@ TEST_F(Mailbox, ALetterIsReadAndAGiftClaimedOnceAlsoAcrossARestart) {
     EXPECT_THAT(rowsShowing("ImageNotify"), ElementsAre(false));
 }
 
+TEST_F(Mailbox, SaysItIsEmptyOnceTheLastGiftIsClaimed) {
+    openWith(R"({"id": "a", "type": "reward", "reward": [{"type": "money", "value": 5000}]})");
+    EXPECT_FALSE(shown("LabelEmpty"));
+    press("ButtonClaim");
+    press("ButtonGetGold");
+    EXPECT_TRUE(shown("LabelEmpty"));
+}
+
 TEST_F(Mailbox, EachShortcutLeadsToItsBoardAndClosesTheMailbox) {
     const std::pair<const char*, std::optional<BoardID>> shortcuts[] = {
         {"play", BoardID::LobbyTicketFlight},    {"quick_play", BoardID::LobbyTicketFlight},

@@ -125,8 +125,10 @@ Glyph Font::findGlyph(char32_t character) const {
     if (!_letters) {
         return {};
     }
-    const bool isDigit = character >= U'0' && character <= U'9';
-    for (Typeface* typeface : {isDigit ? _digits : _letters, _digits}) {
+    // The signs must match their digits, and a title face's own space is too narrow for outlined words.
+    constexpr std::u32string_view kFigures = U"0123456789+$% ";
+    const bool isFigure = kFigures.find(character) != kFigures.npos;
+    for (Typeface* typeface : {isFigure ? _digits : _letters, _digits}) {
         if (const Glyph glyph = typeface->glyph(character); glyph.index != 0) {
             return glyph;
         }
