@@ -30,6 +30,14 @@ void MessageHandler::unregisterHandleMessage(const void* target, MessageID id) {
     });
 }
 
+std::size_t MessageHandler::registrationCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, handlers] : _handlers) {
+        count += handlers.size();
+    }
+    return count;
+}
+
 void MessageHandler::postMessage(MessageID id, const JsonDocument& message) {
     const auto entry = _handlers.find(id);
     if (entry == _handlers.end()) {

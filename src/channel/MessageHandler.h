@@ -16,6 +16,7 @@ public:
     void registerHandleMessage(const void* target, MessageID id, HandleMessageCallback callback);
     void unregisterHandleMessage(const void* target);
     void unregisterHandleMessage(const void* target, MessageID id);
+    std::size_t registrationCount() const;
 
     /// Calls the id's handlers in order of registration, including those added on the way.
     void postMessage(MessageID id, const JsonDocument& message);

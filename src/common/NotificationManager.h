@@ -27,6 +27,7 @@ public:
     void registerNotificationWithData(const void* target, NotificationID id, ValueCallback callback);
     void unregisterNotification(const void* target);
     void unregisterNotification(const void* target, NotificationID id);
+    std::size_t registrationCount() const { return _observers.size(); }
 
     /// Reaches object and document callbacks, with a null payload.
     void postNotification(NotificationID id);

@@ -27,12 +27,7 @@ void run(MatchSoak& soak, const Options& options) {
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
-    for (const auto& [name, count] : soak.tally()) {
-        fmt::print("{:<32}{:>8}\n", name, count);
-        if (options.expectAll && count == 0) {
-            throw Fault(fmt::format("seed {}: \"{}\" never came up", options.seed, name));
-        }
-    }
+    printTally(soak.tally(), options.expectAll, options.seed);
     fmt::print("{:.0f} matches a second\n", options.matches / elapsed.count());
     fmt::print("{} matches, 0 faults, digest {:016x}\n", options.matches, soak.digest());
 }

@@ -2,22 +2,16 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
-namespace CLI {
-class App;
-}
+#include "soak/Soak.h"
 
 namespace quav::soak {
 
 /// A way of playing one match after another.
 class MatchSoak {
 public:
-    /// How often each ending and each rare event came up; those that never did count 0.
-    using Tally = std::map<std::string, int>;
-
     virtual ~MatchSoak() = default;
 
     /// Throws at the first fault.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ namespace quav::soak {
 void addKillsCommand(CLI::App& app);
 void addServerCommand(CLI::App& app);
 void addTableCommand(CLI::App& app);
+void addMonkeyCommand(CLI::App& app);
 
 /// Ends the run with a failure. The text says where, so that the same seed finds it again.
 struct Fault : std::runtime_error {
@@ -28,6 +30,18 @@ inline void require(bool holds, const char* what) {
         throw Fault(what);
     }
 }
+
+inline void expectSame(const std::string& what, const std::string& shown, const std::string& truth) {
+    if (shown != truth) {
+        throw Fault(what + ": the screen has \"" + shown + "\", the server \"" + truth + "\"");
+    }
+}
+
+/// How often each ending and each rare event came up; those that never did count 0.
+using Tally = std::map<std::string, int>;
+
+/// With `expectAll`, a count of 0 is a fault of that seed.
+void printTally(const Tally& tally, bool expectAll, unsigned seed);
 
 /// A fingerprint of a run (64-bit FNV-1a): a change that keeps it has changed no behaviour.
 class Digest {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     quav::soak::addKillsCommand(app);
     quav::soak::addServerCommand(app);
     quav::soak::addTableCommand(app);
+    quav::soak::addMonkeyCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -51,6 +51,9 @@ void Input::touchDown(Vec2 location) {
     for (const Handle<Node>& node : listeners(wantsTouches)) {
         if (node->isOnStage() && wantsTouches(*node) && node->onTouchBegan(_touch)) {
             _claimants.push_back(node);
+            for (Node* above = node->parent(); above; above = above->parent()) {
+                _ancestors.emplace_back(above);
+            }
             if (node->touchMode() == TouchMode::Swallow) {
                 break;
             }
@@ -84,6 +87,7 @@ void Input::moveFinger(Vec2 location) {
 }
 
 void Input::releaseClaimants(bool cancelled) {
+    const Nodes keptAlive = std::exchange(_ancestors, {});
     for (const Handle<Node>& node : std::exchange(_claimants, {})) {
         if (cancelled || !node->isOnStage()) {
             node->onTouchCancelled(_touch);

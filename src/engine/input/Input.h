@@ -50,6 +50,9 @@ private:
     Stage& _stage;
     Touch _touch;
     std::vector<Handle<Node>> _claimants;
+    /// What the claimants lay in when the touch began. Their handlers belong to these nodes and are still
+    /// called when the touch ends, even if the tree has been removed meanwhile.
+    std::vector<Handle<Node>> _ancestors;
     TextReceiver* _textReceiver = nullptr;
 };
 

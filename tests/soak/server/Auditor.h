@@ -2,12 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
-#include <string>
 
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
 #include "rules/VorlResultType.h"
+#include "soak/Soak.h"
 
 namespace quav::soak {
 
@@ -15,9 +14,6 @@ namespace quav::soak {
 /// or where a card is lost or doubled.
 class Auditor {
 public:
-    /// How often each ending and each rare event came up; those that never did count 0.
-    using Tally = std::map<std::string, int>;
-
     Auditor();
 
     /// After the user's money was changed from outside a match.

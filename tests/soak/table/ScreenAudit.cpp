@@ -29,12 +29,6 @@ using test::TableGame;
 constexpr float kLeastGap = 8;
 constexpr float kSlack = 1;
 
-void expectSame(const std::string& what, const std::string& shown, const std::string& truth) {
-    if (shown != truth) {
-        throw Fault(fmt::format("{}: the screen has \"{}\", the server \"{}\"", what, shown, truth));
-    }
-}
-
 std::string sortedText(CardList cards) {
     std::ranges::sort(cards);
     return test::text(cards);

@@ -63,10 +63,15 @@ void RunningGame::launchToQuietLobby(double money) {
     run(kLobbyEntranceSeconds);
 }
 
-void RunningGame::relaunchToLobby() {
+void RunningGame::relaunch() {
     _application.reset();
     restart();
-    launchToLobby();
+    launch();
+}
+
+void RunningGame::relaunchToLobby() {
+    relaunch();
+    waitForScene(SceneID::Lobby);
 }
 
 engine::Scene& RunningGame::startOnEmptyScene() {

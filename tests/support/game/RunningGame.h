@@ -26,7 +26,8 @@ public:
     void launchToLobby();
     /// Starts it for a player who has had today's bonus and owns that much, and waits until the lobby rests.
     void launchToQuietLobby(double money = 100'000);
-    /// Quits and starts again on the same profile, as far as the lobby.
+    /// Quits and starts again on the same profile, as far as the splash or as far as the lobby.
+    void relaunch();
     void relaunchToLobby();
     /// Server, texts and sheets under an empty scene, for trying one popup or layer alone.
     engine::Scene& startOnEmptyScene();

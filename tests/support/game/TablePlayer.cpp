@@ -202,6 +202,7 @@ void TablePlayer::dragCard(const VorlCard& card) {
     const engine::Size screen = engine::stage().visibleSize();
     const Vec2 from = card.worldPosition();
     const Vec2 to{_dice.between(0, screen.width), _dice.oneIn(3) ? _dice.between(0, screen.height) : from.y};
+    ++_touches;
     engine::input().touchDown(from);
     wait(strays(6, "hold a card") ? kLongPressSeconds : 0);
     const int moves = 1 + _dice.below(20);
@@ -238,6 +239,7 @@ void TablePlayer::tapCard(const VorlCard& card) {
 }
 
 void TablePlayer::tap(Vec2 point) {
+    ++_touches;
     engine::input().touchDown(point);
     nextFrame();
     engine::input().touchUp(point);

@@ -56,6 +56,8 @@ public:
     static InterfacePopupBoard* openPopup();
 
     const Tally& tally() const { return _tally; }
+    /// How often the finger has come down.
+    long touches() const { return _touches; }
 
 private:
     void nextFrame();
@@ -79,6 +81,7 @@ private:
     Dice _dice;
     double _longestFrame = engine::testing::HeadlessEngine::kFrame;
     double _secondsPlayed = 0;
+    long _touches = 0;
     Tally _tally;
 };
 

@@ -1,0 +1,88 @@
+#include "soak/monkey/Logbook.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "common/JsonHelper.h"
+#include "soak/monkey/Screen.h"
+
+namespace quav::soak {
+namespace {
+
+constexpr const char* kCoversOfBoth[] = {"GameCenterPopup",   "GetMoneyToPlayPopup", "LoadingLayer",
+                                         "LobbySettingBoard", "NotifyPopup",         "RatingPopup",
+                                         "RatingPopupThank",  "RewardPopup",         "TutorialView",
+                                         "VideoRewardsPopup", "YesNoConfirmPopup"};
+constexpr const char* kCoversOfLobby[] = {
+    "ChangeAvatarPopup",      "DailyBonusPopup",     "LeaderboardPopup", "LobbyInfoUserBoard",
+    "LobbyShopTableBoard",    "MailboxContentPopup", "MailboxPopup",     "NewsPopup",
+    "LobbyTicketFlightBoard", "SuggestUpdatePopup"};
+
+const std::map<MessageID, std::string> kOutcomes{
+    {MessageID::EndMatch, "server: match ended"},
+    {MessageID::ClaimJackpot, "server: pot claimed"},
+    {MessageID::UnlockCityAnswer, "server: place sold or refused"},
+    {MessageID::UnlockTableAnswer, "server: table sold or refused"},
+    {MessageID::ChangeNameAnswer, "server: name changed"},
+    {MessageID::ChangeProfilePictureAnswer, "server: avatar changed"},
+    {MessageID::BonusMoneyWatchVideoAnswer, "server: video paid"},
+    {MessageID::GoldBonusAnswer, "server: free gold"},
+    {MessageID::ClaimMailboxRewardAnswer, "server: mail claimed"},
+    {MessageID::VideoRewardClaimAnswer, "server: ladder step claimed"},
+    {MessageID::VideoRewardSkipAnswer, "server: ladder wait skipped"},
+    {MessageID::RatingSubmitAnswer, "server: rating taken"},
+};
+
+}  // namespace
+
+Logbook::Logbook(bool trace)
+    : _trace(trace),
+      _tally{{"splash", 0}, {"lobby", 0}, {"table", 0}, {"table: ContinueToPlayConfirmPopup", 0}} {
+    for (const std::string cover : kCoversOfBoth) {
+        _tally["lobby: " + cover] = _tally["table: " + cover] = 0;
+    }
+    for (const std::string cover : kCoversOfLobby) {
+        _tally["lobby: " + cover] = 0;
+    }
+    for (const auto& [id, outcome] : kOutcomes) {
+        _tally[outcome] = 0;
+    }
+}
+
+void Logbook::count(const std::string& event) {
+    ++_tally[event];
+    remark(event);
+}
+
+void Logbook::noteScreen(const Screen& screen) {
+    std::vector<std::string> seen{screen.scene};
+    for (const engine::Node* cover : screen.covers) {
+        const std::string name = screen.scene + ": " + classNameOf(*cover);
+        seen.push_back(std::ranges::count(seen, name) > 0 ? name + " twice over" : name);
+    }
+    for (const std::string& name : seen) {
+        if (std::ranges::count(_lastSeen, name) == 0) {
+            count(name);
+        }
+    }
+    _lastSeen = std::move(seen);
+}
+
+void Logbook::noteMessage(MessageID id, const JsonValue& message) {
+    remark(fmt::format("answer {} {}", static_cast<int>(id), JsonHelper::convertValueToString(message)));
+    if (const auto outcome = kOutcomes.find(id); outcome != kOutcomes.end()) {
+        count(outcome->second);
+    }
+}
+
+void Logbook::remark(const std::string& text) {
+    _digest.add(text);
+    if (_trace) {
+        fmt::print("{}\n", text);
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace quav::soak

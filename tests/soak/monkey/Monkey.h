@@ -1,0 +1,61 @@
+#pragma once
+
+#include "soak/monkey/FickleHost.h"
+#include "soak/monkey/Finger.h"
+#include "support/game/TableGame.h"
+#include "support/game/TablePlayer.h"
+
+namespace quav::soak {
+
+class LeakWatch;
+
+/// One profile's life in the hands of a monkey, from its first splash. It depends on its seed alone.
+/// Monkey.cpp has the mischief, MonkeyChecks.cpp what must hold in spite of it.
+class Monkey {
+public:
+    Monkey(unsigned seed, Logbook& log, LeakWatch& leaks);
+
+    /// A gesture, a wait, a mishap or a check. Throws at the first fault.
+    void act();
+    /// Reaches the lobby by touch alone, and checks it.
+    void goHome();
+
+    long touches() const { return _finger.touches() + _player.touches(); }
+
+private:
+    Screen look();
+    void nextFrame();
+    void passTime(double seconds);
+    void wait(double seconds);
+    void changeMood();
+    /// One gesture of a player who knows the game.
+    void play();
+
+    void restart();
+    void visitBackground();
+    void jumpClock();
+
+    /// Where the game waits for the player, checks what it shows once it has come to rest.
+    void checkAtRest();
+    void stepTowardsLobby(const Screen& screen);
+    void leaveCover(const Screen& screen);
+    bool lobbyAnswersTouch(const Screen& screen);
+
+    Logbook& _log;
+    LeakWatch& _leaks;
+    test::Dice _dice;
+    test::TableGame _game;
+    FickleHost _host;
+    Finger _finger;
+    test::TablePlayer _player;
+
+    // The mood.
+    double _longestFrame = 0;
+    /// At a table with nothing over it, one gesture in so many is random; the others play the match.
+    int _oddsOfMischief = 1;
+
+    /// In the foreground.
+    double _secondsPassed = 0;
+};
+
+}  // namespace quav::soak

@@ -1,0 +1,118 @@
+// What must hold whatever the monkey has done.
+
+#include <fmt/core.h>
+
+#include "common/MoneyText.h"
+#include "common/UserData.h"
+#include "server/profile/SvrUserProfile.h"
+#include "soak/monkey/LeakWatch.h"
+#include "soak/monkey/Logbook.h"
+#include "soak/monkey/Monkey.h"
+#include "soak/monkey/Screen.h"
+#include "soak/table/ScreenAudit.h"
+
+namespace quav::soak {
+namespace {
+
+using test::TableGame, test::TablePlayer;
+
+/// Longer than any animation that runs while the game waits for the user.
+constexpr double kRestSeconds = 4;
+/// Enough to finish a match that has just been dealt, several times over.
+constexpr double kSecondsToGetHome = 600;
+constexpr double kMoment = 0.3;
+
+/// The buttons that a player would take for a way out, the likeliest first.
+constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose", "ButtonReceive", "ButtonOk",
+                                    "ButtonOK",   "ButtonLater",   "ButtonNo",    "ButtonOpen"};
+
+bool waitsForUser(const Screen& screen) {
+    return screen.isClearLobby() ||
+           (screen.isClear() && (TablePlayer::isAsked() || TablePlayer::isInBreak()));
+}
+
+void expectServersMoney(const std::string& what, double money) {
+    expectSame(what, GameUtils::MoneyFormat(money), GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
+}
+
+}  // namespace
+
+void Monkey::checkAtRest() {
+    if (!waitsForUser(look())) {
+        return;
+    }
+    const int reportsBefore = _host.reportsMade();
+    wait(kRestSeconds);
+    const Screen screen = look();
+    if (!waitsForUser(screen) || _host.reportsMade() != reportsBefore) {
+        return;
+    }
+    _log.count("checked: " + screen.scene + " at rest");
+    if (screen.isClearLobby()) {
+        expectSame("the lobby's money", TableGame::textOf("TextBMMoneyUser"),
+                   GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
+    } else {
+        auditScreen();
+    }
+    if (!TablePlayer::isAsked()) {
+        expectServersMoney("the client's money", UserData::getInstance()->getMoney());
+        _leaks.checkScene(screen.scene);
+    }
+}
+
+void Monkey::goHome() {
+    const std::string start = look().front();
+    _log.remark("going home from " + start);
+    const double limit = _secondsPassed + kSecondsToGetHome;
+    for (Screen screen = look(); !screen.isClearLobby() || !lobbyAnswersTouch(screen); screen = look()) {
+        if (engine::Engine::current().isQuitRequested()) {
+            return;
+        }
+        if (_secondsPassed > limit) {
+            throw Fault(fmt::format("no way to the lobby from {}: stuck at {}", start, look().front()));
+        }
+        stepTowardsLobby(look());
+    }
+    _log.count("checked: way to the lobby");
+    wait(kMoment);
+    leaveCover(look());
+    wait(kMoment);
+    checkAtRest();
+}
+
+/// Something unseen may lie over it.
+bool Monkey::lobbyAnswersTouch(const Screen& screen) {
+    if (const Target* settings = screen.find("ButtonSetting")) {
+        _finger.tap(*settings);
+    }
+    return look().front() == "LobbySettingBoard";
+}
+
+void Monkey::stepTowardsLobby(const Screen& screen) {
+    if (!screen.covers.empty()) {
+        leaveCover(screen);
+        wait(kMoment);
+    } else if (const Target* leave = screen.find("ButtonCloseState")) {
+        _finger.tap(*leave);
+        wait(kMoment);
+        // Leaving a jackpot round must be confirmed.
+        if (const Screen question = look(); const Target* yes = question.find("ButtonYes")) {
+            _finger.tap(*yes);
+        }
+    } else {
+        play();
+    }
+}
+
+void Monkey::leaveCover(const Screen& screen) {
+    for (const char* name : kWaysOut) {
+        if (const Target* button = screen.find(name)) {
+            return _finger.tap(*button);
+        }
+    }
+    if (!screen.covers.empty()) {
+        _finger.tapAnywhere();
+    }
+}
+
+}  // namespace quav::soak
