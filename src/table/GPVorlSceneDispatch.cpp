@@ -87,6 +87,8 @@ void GPVorlScene::onEnter() {
             this, id, std::bind_front(&GPVorlScene::onNotify, this));
     }
     MessageSender::requestVideoAdsMoney();
+    // The lobby may have been left with a reward paid and its popup not yet answered.
+    MessageSender::requestUserData();
 }
 
 void GPVorlScene::onExit() {

@@ -88,6 +88,25 @@ TEST_F(ControlsTest, AHandlerMayReplaceItselfAndRemoveItsTree) {
     EXPECT_EQ(takeLog(), "done");
 }
 
+TEST_F(ControlsTest, ATreeRemovedUnderTheFingerLivesUntilItsHandlersHaveHeardOfIt) {
+    struct Owner : Node {
+        std::function<void()> onDeath;
+        ~Owner() override { onDeath(); }
+    };
+    Button* button = showButton();
+    auto* owner = create<Owner>();
+    owner->onDeath = note("gone");
+    owner->addChild(&holderOf(button));
+    scene.addChild(owner);
+
+    input().touchDown(kMiddle);
+    button->onTouch([cancelled = note("cancelled")](TouchPhase) { cancelled(); });
+    scene.removeAllChildren();
+    step();
+    input().touchUp(kMiddle);
+    EXPECT_EQ(takeLog(), "cancelled gone");
+}
+
 TEST_F(ControlsTest, AButtonsChildrenSinkAndRestyleWithItsFace) {
     std::vector<const Texture*> faces;
     for (const char* face : {"up", "down", "off"}) {

@@ -22,6 +22,7 @@ constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, 
 /// From broke to richer than any label has room for.
 constexpr std::array kBalances{0.0, 1500.0, 8e4, 3e6, 2e7, 7e8, 9e12};
 constexpr float kLongestPause = 3;
+constexpr int kActsInBreak = 3;
 
 constexpr float kHour = 3600;
 constexpr float kDay = 24 * kHour;
@@ -78,7 +79,7 @@ void Monkey::act() {
         wait(_dice.between(0, kLongestPause));
     } else if (const Screen screen = look();
                screen.scene == "table" && screen.isClear() && !_dice.oneIn(_oddsOfMischief)) {
-        play();
+        playToStay(screen);
     } else {
         _finger.gesture(screen);
     }
@@ -100,6 +101,19 @@ void Monkey::changeMood() {
     _longestFrame = _dice.pick(kLongestFrames);
     _player.setLongestFrame(_longestFrame);
     _oddsOfMischief = _dice.pick(kOddsOfMischief);
+}
+
+/// Left to chance, nearly every stay would end with its first match, and the break would go untried.
+void Monkey::playToStay(const Screen& screen) {
+    if (const Target* stay = screen.find("ButtonOpenState")) {
+        _finger.tap(*stay);
+    } else if (!TablePlayer::isInBreak() || _dice.oneIn(kActsInBreak)) {
+        play();
+    } else if (_dice.oneIn(kActsInBreak)) {
+        checkAtRest();
+    } else {
+        _finger.gesture(screen);
+    }
 }
 
 void Monkey::play() {

@@ -28,6 +28,7 @@ private:
     void passTime(double seconds);
     void wait(double seconds);
     void changeMood();
+    void playToStay(const Screen& screen);
     /// One gesture of a player who knows the game.
     void play();
 
