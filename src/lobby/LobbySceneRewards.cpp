@@ -76,6 +76,8 @@ void LobbyScene::onLogInBonus(const JsonValue& answer) {
 void LobbyScene::showDailyBonus(const JsonValue& answer) {
     const auto receive = [this](double money, double /*bonus*/) {
         countMoneyTo(money);
+        // A video may have been paid while the bonus waited.
+        MessageSender::requestUserData();
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();
     };

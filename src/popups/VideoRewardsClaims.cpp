@@ -33,8 +33,10 @@ void VideoRewardsPopup::onServerResponse(MessageID id, const JsonDocument& answe
         return;
     }
     if (id == MessageID::VideoRewardSkipAnswer) {
-        // The clock may have ticked over since the server ended the wait.
-        if (GameUtils::secondsUntil(JsonHelper::getDouble(answer, "count_down")) <= 0) {
+        // The clock may have ticked over since the server ended the wait. A ladder that is closing could not
+        // show the reward, which is then left for the next visit.
+        if (getState() == State::Opened &&
+            GameUtils::secondsUntil(JsonHelper::getDouble(answer, "count_down")) <= 0) {
             MessageSender::requestVideoRewardClaim(true);
         }
         return;

@@ -131,6 +131,8 @@ void VideoRewardsPopup::dismiss() {
     if (!_claiming) {
         close(false);
         MessageSender::requestVideoRewardEnable();
+        // A claim may be under way whose answer the ladder will not live to hear.
+        MessageSender::requestUserData();
         unschedule(kResetTimer);
     }
 }

@@ -1,3 +1,4 @@
+#include "channel/MessageSender.h"
 #include "common/JsonHelper.h"
 #include "common/UserData.h"
 #include "engine/ui/Text.h"
@@ -24,6 +25,8 @@ void GPVorlInterfaceLayer::initRewards() {
             }
             UserData::getInstance()->setMoney(money);
             updateMoney();
+            // A video may have been paid while the reward waited.
+            MessageSender::requestUserData();
         });
     showLayoutRewards(false);
 }

@@ -1,3 +1,4 @@
+#include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Globals.h"
 #include "common/Text.h"
@@ -57,6 +58,26 @@ TEST_F(LobbyRewardsTest, TheDailyBonusGrowsAndShowsInTheMoneyOnlyOnceReceived) {
         expectMoney(money += bonus);
         EXPECT_FALSE(hasPopup());
     }
+}
+
+TEST_F(LobbyRewardsTest, AVideoPaidWhileTheDailyBonusWaitsStaysInTheMoney) {
+    launchToQuietLobby(5000);
+    comeBackAfter(1);
+    MessageSender::requestBonusMoneyWatchVideo();
+    press("ButtonReceive");
+    run(0.5);
+    EXPECT_GT(SvrUserProfile::getMoney(), 105'000);
+    expectMoney(SvrUserProfile::getMoney());
+}
+
+TEST_F(LobbyRewardsTest, ARewardLeftUnansweredIsInTheMoneyAtTheTable) {
+    launchToQuietLobby(50'000);
+    clock.advance(kSecondsPerDay);
+    MessageSender::requestHourlyBonus();
+    MessageSender::requestFlightNow(1, 1, 1000);
+    waitForScene(SceneID::Gameplay);
+    EXPECT_GT(SvrUserProfile::getMoney(), 50'000);
+    EXPECT_EQ(UserData::getInstance()->getMoney(), SvrUserProfile::getMoney());
 }
 
 TEST_F(LobbyRewardsTest, AnUpdateIsSuggestedAfterTheWelcomeBackAndOnlyOnce) {

@@ -1,6 +1,8 @@
 #include "channel/MessageHandler.h"
+#include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
@@ -171,6 +173,27 @@ TEST_F(VideoRewards, ItClosesOnlyOnceTheRewardIsTakenAndWhatFollowsOutlivesIt) {
     run(2);
     EXPECT_EQ(interstitials(), 1);
     EXPECT_THAT(toldHost("showAlert"), ElementsAre(text(TextId::VideoNeedsInternet)));
+}
+
+TEST_F(VideoRewards, AClaimShowsInTheMoneyThoughTheLadderIsGoneBeforeItsAnswer) {
+    const engine::Vec2 button = shown("ButtonGet")->worldBox().center();
+    engine::input().touchDown(button);
+    engine::input().touchUp(button);
+    engine::input().pressKey(engine::Key::Back);
+    step(0.5);
+    EXPECT_FALSE(isOpen());
+    expectMoney(kMoney + 1000);
+}
+
+TEST_F(VideoRewards, AVideoReportedWhileTheLadderClosesLeavesItsGiftForTheNextVisit) {
+    climbToTheSkippableStep();
+    pressKey(engine::Key::Back);
+    MessageSender::requestVideoRewardSkip();
+    run(0.5);
+    expectMoney(kMoney + 3000);
+    openLadder();
+    claim();
+    expectMoney(kMoney + 6000);
 }
 
 TEST_F(VideoRewards, TheResetTurnsRedInItsLastHalfHourAndStopsAtZero) {

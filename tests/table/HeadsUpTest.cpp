@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/GPVorlControlCardLayer.h"
+#include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/MoneyText.h"
 #include "common/Text.h"
@@ -216,6 +217,8 @@ TEST(HeadsUp, TheHourlyBonusIsPaidInTheBreak) {
     game.run(2);
     game.press("ButtonHourlyBonus");
     EXPECT_EQ(game.moneyShown(kUserSlot), before);
+    // A video that is reported late, and paid behind the reward, must not drop out of the sum.
+    MessageSender::requestBonusMoneyWatchVideo();
     game.press("ButtonGetGold");
     game.run(4);
     EXPECT_NE(game.moneyShown(kUserSlot), before);

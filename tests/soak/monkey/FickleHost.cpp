@@ -12,13 +12,16 @@ namespace {
 constexpr float kPromptSeconds = 2;
 constexpr float kLateSeconds = 120;
 
-/// The numbers that change the course of a game; the others keep their sample or their default.
-const std::map<std::string_view, std::vector<HostValue>> kNumbers{
+/// Values that change the course of a game. Any other key is on or off, or has its sample or its default.
+const std::map<std::string_view, std::vector<HostValue>> kChoices{
     {"function_ads_show_force_rate", {0.0, 50.0, 100.0}},
     {"function_ads_show_ingame_frequency", {1, 2, 3}},
     {"function_jackpot_consecutive", {1, 2, 2, 3}},
     {"function_jackpot_require_money_minimum", {1e4, 1e7}},
     {"function_news_popup_version", {0, 1, 2}},
+    {"function_rating_condition",
+     {"", R"({"condition": {"at a table": {"sig": {"enabled": 1, "min": 1}}}})",
+      R"({"condition": {"in the lobby": {"sil": {"enabled": 1, "min": 1}}}})"}},
     {"function_rating_state_never_show", {100, 1000}},
 };
 
@@ -78,13 +81,13 @@ void FickleHost::redrawOneRemoteValue() {
 void FickleHost::drawRemoteValue(const ConfigKey& key) {
     const std::string name(key.name);
     const bool on = !_dice.oneIn(3);
-    if (key.type == ConfigType::Boolean) {
+    if (const auto choices = kChoices.find(key.name); choices != kChoices.end()) {
+        _host.setRemote(name, _dice.pick(choices->second));
+    } else if (key.type == ConfigType::Boolean) {
         _host.setRemote(name, on);
         _log.remark(name + (on ? " on" : " off"));
     } else if (key.type == ConfigType::Json) {
         _host.setRemote(name, on ? _samples.get(name, std::string()) : std::string());
-    } else if (const auto numbers = kNumbers.find(key.name); numbers != kNumbers.end()) {
-        _host.setRemote(name, _dice.pick(numbers->second));
     }
 }
 

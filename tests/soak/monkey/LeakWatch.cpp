@@ -18,12 +18,12 @@ namespace quav::soak {
 namespace {
 
 /// Tables differ in their seats and in the cards that lie on them; lobbies in their decoration.
-constexpr std::size_t kTableNodeSlack = 4000;
-constexpr std::size_t kLobbyNodeSlack = 500;
-constexpr std::size_t kRegistrationSlack = 100;
+constexpr std::size_t kTableNodeSlack = 600;
+constexpr std::size_t kLobbyNodeSlack = 50;
+constexpr std::size_t kRegistrationSlack = 4;
 /// Caches of layouts, glyphs and pictures fill as the monkey gets about.
-constexpr std::size_t kSceneKibSlack = 200000;
-constexpr std::size_t kTeardownKibSlack = 25600;
+constexpr std::size_t kSceneKibSlack = 2048;
+constexpr std::size_t kTeardownKibSlack = 256;
 
 std::size_t heapKib() {
     constexpr std::size_t kKib = 1024;

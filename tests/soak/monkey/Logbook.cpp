@@ -11,10 +11,9 @@
 namespace quav::soak {
 namespace {
 
-constexpr const char* kCoversOfBoth[] = {"GameCenterPopup",   "GetMoneyToPlayPopup", "LoadingLayer",
-                                         "LobbySettingBoard", "NotifyPopup",         "RatingPopup",
-                                         "RatingPopupThank",  "RewardPopup",         
-                                         "VideoRewardsPopup", "YesNoConfirmPopup"};
+constexpr const char* kCoversOfBoth[] = {
+    "GameCenterPopup", "GetMoneyToPlayPopup", "LoadingLayer", "LobbySettingBoard", "NotifyPopup",
+    "RatingPopup",     "RatingPopupThank",    "RewardPopup",  "VideoRewardsPopup", "YesNoConfirmPopup"};
 constexpr const char* kCoversOfLobby[] = {
     "ChangeAvatarPopup",      "DailyBonusPopup",     "LeaderboardPopup", "LobbyInfoUserBoard",
     "LobbyShopTableBoard",    "MailboxContentPopup", "MailboxPopup",     "NewsPopup",
@@ -39,7 +38,11 @@ const std::map<MessageID, std::string> kOutcomes{
 
 Logbook::Logbook(bool trace)
     : _trace(trace),
-      _tally{{"splash", 0}, {"lobby", 0}, {"table", 0}, {"table: TutorialView", 0}, {"table: ContinueToPlayConfirmPopup", 0}} {
+      _tally{{"splash", 0},
+             {"lobby", 0},
+             {"table", 0},
+             {"table: TutorialView", 0},
+             {"table: ContinueToPlayConfirmPopup", 0}} {
     for (const std::string cover : kCoversOfBoth) {
         _tally["lobby: " + cover] = _tally["table: " + cover] = 0;
     }

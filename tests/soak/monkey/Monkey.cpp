@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "engine/input/Input.h"
 #include "soak/monkey/Logbook.h"
@@ -20,7 +21,7 @@ constexpr std::array kLongestFrames{kFrame, 0.05, 0.1, 0.25, 0.25};
 constexpr std::array kOddsOfMischief{1, 3, 20, 200};
 constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, engine::Size{1600, 720}};
 /// From broke to richer than any label has room for.
-constexpr std::array kBalances{0.0, 1500.0, 8e4, 3e6, 2e7, 7e8, 9e12};
+constexpr std::array kBalances{0.0, 1000.0, 1100.0, 8e4, 3e6, 2e7, 7e8, 9e12};
 constexpr float kLongestPause = 3;
 constexpr int kActsInBreak = 3;
 
@@ -32,6 +33,7 @@ constexpr double kFurthestFromStart = 3000 * kDay;
 
 // One act in so many.
 constexpr int kOddsOfRestart = 3000;
+constexpr int kOddsOfNewFortune = 600;
 constexpr int kOddsOfGoingHome = 500;
 constexpr int kOddsOfNewMood = 300;
 constexpr int kOddsOfNewRemoteValue = 300;
@@ -71,6 +73,8 @@ void Monkey::act() {
     } else if (_dice.oneIn(kOddsOfNewRemoteValue)) {
         _log.count("mishap: remote value changed");
         _host.redrawOneRemoteValue();
+    } else if (_dice.oneIn(kOddsOfNewFortune)) {
+        changeFortune();
     } else if (_dice.oneIn(kOddsOfClockJump)) {
         jumpClock();
     } else if (_dice.oneIn(kOddsOfCheck)) {
@@ -142,11 +146,16 @@ void Monkey::wait(double seconds) {
     }
 }
 
-/// Now and then with another fortune, so that both the free gold and the dearest tables are met.
-void Monkey::restart() {
-    if (look().scene != "splash" && _dice.oneIn(2)) {
+/// So that both the free gold and the dearest tables are met.
+void Monkey::changeFortune() {
+    if (look().scene == "lobby") {
+        _log.count("mishap: another fortune");
         test::TableGame::setBalance(_dice.pick(kBalances));
+        MessageSender::requestUserData();
     }
+}
+
+void Monkey::restart() {
     if (_dice.oneIn(2)) {
         jumpClock();
     }

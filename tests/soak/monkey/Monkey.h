@@ -32,6 +32,7 @@ private:
     /// One gesture of a player who knows the game.
     void play();
 
+    void changeFortune();
     void restart();
     void visitBackground();
     void jumpClock();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "cards/GPVorlControlCardLayer.h"
 #include "common/MoneyText.h"
 #include "common/UserData.h"
 #include "server/profile/SvrUserProfile.h"
@@ -51,6 +52,8 @@ void Monkey::checkAtRest() {
     if (screen.isClearLobby()) {
         expectSame("the lobby's money", TableGame::textOf("TextBMMoneyUser"),
                    GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
+    } else if (TablePlayer::isInBreak() && TableGame::cardLayer().cardsAt(kUserPlace).endCards.empty()) {
+        auditUserMoney();
     } else {
         auditScreen();
     }

@@ -177,6 +177,10 @@ bool isTableAtRest() {
            std::ranges::none_of(TableGame::cardLayer().getListHandCardsMainUser(), &VorlCard::isDragging);
 }
 
+void auditUserMoney() {
+    expectMoney("the user's money", TableGame::moneyShown(kUserSlot), TableGame::server().moneyOf(kUserSlot));
+}
+
 void auditScreen() {
     const MatchState& state = TableGame::server();
     if (state.matchPhase == MatchPhase::InfoSent) {
