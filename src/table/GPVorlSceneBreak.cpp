@@ -46,6 +46,8 @@ bool drawForcedInterstitial() {
 
 void GPVorlScene::onMatchCompleted() {
     _canQuit = true;
+    // The settlement's figures are old by now if a late video was paid while they were shown.
+    MessageSender::requestUserData();
     const UserData* user = UserData::getInstance();
     if (checkShowInterstitialAdmob() && _ratingCondition.empty()) {
         _awaitingEndGameAd = true;

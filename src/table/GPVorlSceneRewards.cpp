@@ -5,12 +5,14 @@
 #include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
+#include "common/Numbers.h"
 #include "common/UserData.h"
 #include "lobby/LobbyScene.h"
 #include "popups/FreeGoldOffer.h"
 #include "popups/VideoRewardsPopup.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
+#include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/Rewards.h"
 
@@ -53,7 +55,12 @@ double GPVorlScene::receiveMoney(const JsonDocument& answer) {
 }
 
 void GPVorlScene::handleUserData(const JsonDocument& answer) {
-    receiveMoney(answer);
+    // The label bounces on receiving money, so an answer that only confirms the sum is passed over.
+    const double money = JsonHelper::getDouble(answer, "money");
+    if (money != UserData::getInstance()->getMoney() ||
+        truncateTo<std::int64_t>(money) != _seats->getSlotInfo(kUserSlot)->getMoney()) {
+        receiveMoney(answer);
+    }
 }
 
 void GPVorlScene::handleGoldBonus(const JsonDocument& answer) {

@@ -87,6 +87,18 @@ TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
     EXPECT_THAT(amountsFor(s_betRange, 0, 1, money()), testing::Contains(server().matchBundle.bet));
 }
 
+TEST_F(BetweenMatchesTest, AVideoPaidDuringTheSettlementStaysInTheMoney) {
+    sitDown(CityType::TwoSeats);
+    stackInstantWin(kUserSlot);
+    playUntilNext(EndMatch);
+    const double settled = money();
+    HostCallbacks::watchVideoCompleted(static_cast<int>(VideoAdsRequestSourceEnum::BonusMoney));
+    player.playUntilBreak();
+    player.wait(3);
+    EXPECT_GT(money(), settled);
+    EXPECT_EQ(moneyShown(kUserSlot), dollars(money()));
+}
+
 TEST_F(BetweenMatchesTest, TheQuitButtonTellsOfTheLobbyFromTheSixthMatchOn) {
     sitDown(CityType::TwoSeats);
     s_startMatchCount = 4;
