@@ -1,6 +1,5 @@
 #include "engine/render/Canvas.h"
 
-#include <algorithm>
 #include <bit>
 
 #include "engine/render/Texture.h"
@@ -15,22 +14,6 @@ constexpr std::size_t kAlpha = 3;
 std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend = Blend::Normal) {
     const Color scaled = color * Color{color.a, color.a, color.a};
     return {scaled.r, scaled.g, scaled.b, blend == Blend::Additive ? std::uint8_t{0} : color.a};
-}
-
-Scissor boundsOf(const Quad& quad) {
-    const auto& [a, b, c, d] = quad;
-    return {
-        std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
-        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
-}
-
-Scissor intersection(const Scissor& a, const Scissor& b) {
-    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
-            std::min(a.top, b.top)};
-}
-
-bool isEmpty(const Scissor& box) {
-    return !(box.left < box.right && box.bottom < box.top);
 }
 
 }  // namespace
@@ -101,7 +84,7 @@ void Canvas::add(Texture* texture, const TextureArea& area, const Rect& rect, co
                     vertex(rect.right(), rect.bottom(), area.right, area.bottom),
                     vertex(rect.left(), rect.top(), area.left, area.top),
                     vertex(rect.right(), rect.top(), area.right, area.top)};
-    if (isEmpty(intersection(boundsOf(quad), _scissor))) {
+    if (!overlap(boundsOf(quad), _scissor)) {
         return;
     }
     const bool opaque = color[kAlpha] == kOpaque && (!texture || texture->isOpaque());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -31,6 +33,30 @@ struct Scissor {
 
     bool operator==(const Scissor&) const = default;
 };
+
+inline Scissor boundsOf(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    return {
+        std::min(std::min(a.x, b.x), std::min(c.x, d.x)), std::min(std::min(a.y, b.y), std::min(c.y, d.y)),
+        std::max(std::max(a.x, b.x), std::max(c.x, d.x)), std::max(std::max(a.y, b.y), std::max(c.y, d.y))};
+}
+
+inline Scissor intersection(const Scissor& a, const Scissor& b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+            std::min(a.top, b.top)};
+}
+
+inline bool isEmpty(const Scissor& box) {
+    return !(box.left < box.right && box.bottom < box.top);
+}
+
+inline Scissor widened(const Scissor& box, float margin) {
+    return {box.left - margin, box.bottom - margin, box.right + margin, box.top + margin};
+}
+
+inline bool overlap(const Scissor& a, const Scissor& b) {
+    return !isEmpty(intersection(a, b));
+}
 
 /// Each level of nested masks owns one bit of the stencil buffer.
 struct StencilState {
@@ -76,6 +102,11 @@ struct DrawList {
     float height = 0;
     std::vector<Quad> quads;
     std::vector<Batch> batches;
+
+    Scissor screen() const { return {0, 0, width, height}; }
+    std::span<const Quad> quadsOf(const Batch& batch) const {
+        return std::span(quads).subspan(batch.firstQuad, batch.quadCount);
+    }
 
     bool operator==(const DrawList&) const = default;
 };

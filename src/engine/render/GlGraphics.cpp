@@ -89,20 +89,35 @@ void applyStencil(const StencilState& stencil) {
 void clear(const DrawList& list) {
     const bool hasMasks = std::ranges::any_of(
         list.batches, [](const Batch& batch) { return batch.state.stencil != StencilState{}; });
-    glDisable(GL_SCISSOR_TEST);
     applyStencil({});
     glStencilMask(kAllStencilBits);
     // Depth is not used, but it shares its bytes with the stencil, and clearing both needs no reading.
     glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : 0));
 }
 
-void drawQuads(const Quad& first, int count) {
-    const Vertex& vertex = first.front();
+void applyScissor(const PixelRect& pixels) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.size.width, pixels.size.height);
+}
+
+/// From the first quad that reaches into the area to the last.
+std::span<const Quad> trimmedTo(const Scissor& area, std::span<const Quad> quads) {
+    while (!quads.empty() && !overlap(boundsOf(quads.front()), area)) {
+        quads = quads.subspan(1);
+    }
+    while (!quads.empty() && !overlap(boundsOf(quads.back()), area)) {
+        quads = quads.first(quads.size() - 1);
+    }
+    return quads;
+}
+
+void drawQuads(std::span<const Quad> quads) {
+    const Vertex& vertex = quads.front().front();
     glVertexAttribPointer(GlProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.x);
     glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
     glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           vertex.color.data());
-    glDrawElements(GL_TRIANGLES, count * static_cast<int>(kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
 }
 
 }  // namespace
@@ -127,21 +142,40 @@ std::unique_ptr<DeviceTexture> GlGraphics::createTexture(const Image& image, Mip
 }
 
 void GlGraphics::draw(const DrawList& list) {
-    glViewport(_viewport.x, _viewport.y, _viewport.size.width, _viewport.size.height);
+    glDisable(GL_SCISSOR_TEST);
     clear(list);
-    glEnable(GL_SCISSOR_TEST);
-    for (const auto& [state, firstQuad, quadCount] : list.batches) {
+    drawBatches(list, list.screen());
+}
+
+PixelRect GlGraphics::drawArea(const DrawList& list, const Scissor& area) {
+    // A pixel to spare on each side outweighs any rounding.
+    const float pixel = list.height / static_cast<float>(_viewport.size.height);
+    const Scissor clip = intersection(widened(area, pixel), list.screen());
+    const PixelRect pixels = toPixels(clip, list);
+    applyScissor(pixels);
+    clear(list);
+    drawBatches(list, clip);
+    return pixels;
+}
+
+void GlGraphics::drawBatches(const DrawList& list, const Scissor& clip) {
+    glViewport(_viewport.x, _viewport.y, _viewport.size.width, _viewport.size.height);
+    const Scissor reach = widened(clip, list.height / static_cast<float>(_viewport.size.height));
+    for (const Batch& batch : list.batches) {
+        const BatchState& state = batch.state;
+        const Scissor scissor = intersection(state.scissor, clip);
+        const std::span<const Quad> quads = trimmedTo(reach, list.quadsOf(batch));
+        if (quads.empty() || isEmpty(scissor) || (state.texture && !state.texture->deviceTexture())) {
+            continue;
+        }
         if (state.texture) {
-            if (!state.texture->deviceTexture()) {
-                continue;
-            }
             static_cast<const GlTexture*>(state.texture->deviceTexture())->bind();
         }
         programFor(state).use(list, state);
         setEnabled(GL_BLEND, state.blended);
-        applyScissor(state.scissor, list);
+        applyScissor(toPixels(scissor, list));
         applyStencil(state.stencil);
-        drawQuads(list.quads[firstQuad], quadCount);
+        drawQuads(quads);
     }
 }
 
@@ -152,15 +186,15 @@ const GlProgram& GlGraphics::programFor(const BatchState& state) const {
     return state.stencil.alphaThreshold >= 0 ? _mask : _textured;
 }
 
-void GlGraphics::applyScissor(const Scissor& box, const DrawList& list) const {
+PixelRect GlGraphics::toPixels(const Scissor& box, const DrawList& list) const {
     const auto pixel = [](float fraction, int pixels) {
         return static_cast<int>(std::lround(fraction * static_cast<float>(pixels)));
     };
     const auto [width, height] = _viewport.size;
     const int left = pixel(box.left / list.width, width);
     const int bottom = pixel(box.bottom / list.height, height);
-    glScissor(_viewport.x + left, _viewport.y + bottom, pixel(box.right / list.width, width) - left,
-              pixel(box.top / list.height, height) - bottom);
+    return {_viewport.x + left, _viewport.y + bottom,
+            {pixel(box.right / list.width, width) - left, pixel(box.top / list.height, height) - bottom}};
 }
 
 Image GlGraphics::readPixels() const {

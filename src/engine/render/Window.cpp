@@ -5,8 +5,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/GlGraphics.h"
 #include "engine/render/GlSurface.h"
+#include "engine/render/SoftwareScreen.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
 
@@ -21,7 +23,24 @@ struct Window::Parts {
         return canvas.drawList();
     }
 
+    void show(const DrawList& list) {
+        if (!softwareScreen.prepare()) {
+            graphics.draw(list);
+            SDL_GL_SwapWindow(surface.window());
+        } else if (list.screen() != shown.screen()) {
+            graphics.draw(list);
+            softwareScreen.show({{0, 0, surface.sizeInPixels()}});
+        } else {
+            std::vector<PixelRect> drawn;
+            for (const Scissor& area : changedAreas(shown, list)) {
+                drawn.push_back(graphics.drawArea(list, area));
+            }
+            softwareScreen.show(drawn);
+        }
+    }
+
     GlSurface surface;
+    SoftwareScreen softwareScreen{surface};
     PixelSize openedSize;
     GlGraphics graphics;
     Canvas canvas;
@@ -159,7 +178,7 @@ void Window::fitViewport() {
 Vec2 Window::toWorld(int x, int y) const {
     const Size points = toSize(_parts->surface.sizeInPoints());
     const float pixelsPerPoint = toSize(_parts->surface.sizeInPixels()).height / points.height;
-    const Viewport& viewport = _parts->graphics.viewport();
+    const PixelRect& viewport = _parts->graphics.viewport();
     const Vec2 pixel = Vec2{static_cast<float>(x), points.height - static_cast<float>(y)} * pixelsPerPoint;
     return (pixel - Vec2{static_cast<float>(viewport.x), static_cast<float>(viewport.y)}) / pixelsPerUnit();
 }
@@ -173,8 +192,7 @@ bool Window::draw() {
     if (list == _parts->shown) {
         return false;
     }
-    _parts->graphics.draw(list);
-    SDL_GL_SwapWindow(_parts->surface.window());
+    _parts->show(list);
     _parts->shown = list;
     return true;
 }
