@@ -2,6 +2,7 @@
 
 #include "engine/action/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Random.h"
 #include "engine/base/TaskQueue.h"
 #include "engine/base/WallClock.h"
@@ -45,6 +46,7 @@ Engine::Engine(const EngineSetup& setup) : _parts(std::make_unique<Parts>(setup)
     currentEngine = this;
     currentParts = _parts.get();
     seedRandom(setup.seed);
+    keepLargeBlocksOffHeap();
 }
 
 Engine::~Engine() {
@@ -71,6 +73,7 @@ void Engine::step(double seconds) {
         releaseFrameObjects();
         if (wasChangingScene && !_parts->stage.isChangingScene()) {
             _parts->textures.freeUnused();
+            trimHeap();
         }
     }
     settings().commit();

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-
-#include <malloc.h>
+#include <utility>
 
 #include "engine/base/TaskQueue.h"
 #include "engine/render/TextureCache.h"
@@ -17,12 +16,6 @@ namespace {
 constexpr float kBackdropWidth = 640;
 /// Sprites come to rest between pixels, where one texel for each pixel would look soft.
 constexpr float kSpriteOversampling = 4.f / 3;
-
-/// Left alone, the allocator learns from the first picture to keep blocks of that size after they are freed.
-void returnLargeBlocksToSystem() {
-    constexpr int kLargeBlockBytes = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-}
 
 std::optional<PixelSize> measureFile(const std::string& path) {
     // Enough for any PNG file; a JPEG file may state its size later.
@@ -58,7 +51,6 @@ LoadedPicture loadPicture(const PictureRequest& request) {
 
 PictureLoader::PictureLoader(bool useWorker) {
     if (useWorker) {
-        returnLargeBlocksToSystem();
         _worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
     }
 }
@@ -66,39 +58,44 @@ PictureLoader::PictureLoader(bool useWorker) {
 PictureLoader::~PictureLoader() = default;
 
 void PictureLoader::load(PictureRequest request, Done done) {
-    _waiting->push_back(std::move(done));
+    _waiting->push_back({request, std::move(done)});
     if (!_worker.joinable()) {
-        runOnEngineThread(
-            [waiting = std::weak_ptr(_waiting), request] { deliver(waiting, loadPicture(request)); });
-        return;
+        runOnEngineThread([deliver = delivery(), request] { deliver(loadPicture(request)); });
+    } else if (_waiting->size() == 1) {
+        handToWorker();
     }
-    const std::lock_guard lock(_mutex);
-    _jobs.push_back({std::move(request), _waiting});
-    _requested.notify_one();
 }
 
 void PictureLoader::forgetRequests() {
-    _waiting = std::make_shared<Callbacks>();
-    const std::lock_guard lock(_mutex);
-    _jobs.clear();
+    _waiting = std::make_shared<Loads>();
 }
 
-void PictureLoader::deliver(const std::weak_ptr<Callbacks>& waiting, const LoadedPicture& picture) {
-    if (const auto callbacks = waiting.lock()) {
-        const Done done = std::move(callbacks->front());
-        callbacks->pop_front();
-        done(picture);
-    }
+void PictureLoader::handToWorker() {
+    const std::lock_guard lock(_mutex);
+    _job = {_waiting->front().request, delivery()};
+    _requested.notify_one();
+}
+
+PictureLoader::Done PictureLoader::delivery() {
+    return [this, waiting = std::weak_ptr(_waiting)](const LoadedPicture& picture) {
+        const auto loads = waiting.lock();
+        if (!loads) {
+            return;
+        }
+        loads->front().done(picture);
+        loads->pop_front();
+        if (_worker.joinable() && loads == _waiting && !loads->empty()) {
+            handToWorker();
+        }
+    };
 }
 
 void PictureLoader::work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
-    while (_requested.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
-        const Job job = std::move(_jobs.front());
-        _jobs.pop_front();
+    while (_requested.wait(lock, stop, [this] { return _job.has_value(); }) && !stop.stop_requested()) {
+        const Load job = *std::exchange(_job, std::nullopt);
         lock.unlock();
-        runOnEngineThread(
-            [waiting = job.waiting, picture = loadPicture(job.request)] { deliver(waiting, picture); });
+        runOnEngineThread([deliver = job.done, picture = loadPicture(job.request)] { deliver(picture); });
         lock.lock();
     }
 }

@@ -33,7 +33,8 @@ struct LoadedPicture {
 /// Reads a baked picture and fits its pixels to the screen. Any thread may call this.
 LoadedPicture loadPicture(const PictureRequest& request);
 
-/// Loads pictures one after the other, away from the engine thread if it has a worker.
+/// Loads pictures one after the other, away from the engine thread if it has a worker. The worker does not
+/// run ahead, since each picture that waited for its upload would hold megabytes.
 class PictureLoader {
 public:
     using Done = std::function<void(const LoadedPicture&)>;
@@ -48,22 +49,23 @@ public:
     void forgetRequests();
 
 private:
-    using Callbacks = std::deque<Done>;
-
-    struct Job {
+    struct Load {
         PictureRequest request;
-        /// Expired once the request is forgotten or the loader is gone.
-        std::weak_ptr<Callbacks> waiting;
+        Done done;
     };
 
-    static void deliver(const std::weak_ptr<Callbacks>& waiting, const LoadedPicture& picture);
+    using Loads = std::deque<Load>;
+
+    void handToWorker();
+    /// Gives a picture to the first of the waiting loads, unless they are forgotten or the loader is gone.
+    Done delivery();
     void work(const std::stop_token& stop);
 
     /// In the order of their requests; engine thread only.
-    std::shared_ptr<Callbacks> _waiting = std::make_shared<Callbacks>();
+    std::shared_ptr<Loads> _waiting = std::make_shared<Loads>();
     std::mutex _mutex;
     std::condition_variable_any _requested;
-    std::deque<Job> _jobs;
+    std::optional<Load> _job;
     std::jthread _worker;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/text/GlyphAtlas.h"
 
-#include "engine/render/Image.h"
+#include <algorithm>
+
+#include "engine/render/Graphics.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -23,8 +25,15 @@ Image paint(const GlyphMask& mask, const GlyphKey& key) {
     return image;
 }
 
-TextureArea areaOf(ShelfPacker::Place place, const Image& image) {
-    const auto fraction = [](int pixels) { return static_cast<float>(pixels) / GlyphAtlas::kSide; };
+/// Room for about as much text whatever the size of the window.
+int wantedSide() {
+    constexpr float kSideInUnits = 1024;
+    constexpr float kMostPixelsPerUnit = 2;
+    return static_cast<int>(kSideInUnits * std::clamp(pixelsPerUnit(), 1.f, kMostPixelsPerUnit));
+}
+
+TextureArea areaOf(ShelfPacker::Place place, const Image& image, int side) {
+    const auto fraction = [side](int pixels) { return static_cast<float>(pixels) / static_cast<float>(side); };
     return {fraction(place.x), fraction(place.y), fraction(place.x + image.width()),
             fraction(place.y + image.height())};
 }
@@ -61,18 +70,21 @@ GlyphImage GlyphAtlas::add(const GlyphKey& key) {
     const Image image = paint(mask, key);
     auto place = _packer.reserve(image.width(), image.height());
     if (!place) {
-        startAfresh();
+        if (_texture) {
+            startAfresh();
+        }
+        _packer = ShelfPacker(wantedSide());
         place = _packer.reserve(image.width(), image.height());
     }
     if (!place) {
         return {};
     }
     if (!_texture) {
-        _texture = create<Texture>(Image({kSide, kSide}));
+        _texture = create<Texture>(Image({_packer.side(), _packer.side()}));
     }
     _texture->update(place->x, place->y, image);
     const Vec2 corner{float(mask.left - kMargin), float(mask.top - mask.height - kMargin)};
-    return {{corner, {float(image.width()), float(image.height())}}, areaOf(*place, image)};
+    return {{corner, {float(image.width()), float(image.height())}}, areaOf(*place, image, _packer.side())};
 }
 
 void GlyphAtlas::startAfresh() {
@@ -80,7 +92,6 @@ void GlyphAtlas::startAfresh() {
     _generation = ++generations;
     // The old pixels are not overwritten, as the canvas may hold text drawn from them in this frame.
     _texture = nullptr;
-    _packer.clear();
     _images.clear();
 }
 

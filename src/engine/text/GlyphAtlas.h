@@ -32,8 +32,6 @@ struct GlyphImage {
 /// bounded however much different text is shown.
 class GlyphAtlas {
 public:
-    static constexpr int kSide = 2048;
-
     GlyphAtlas();
 
     /// Rasterises the glyph unless it is there already.
@@ -53,7 +51,7 @@ private:
     void startAfresh();
 
     Handle<Texture> _texture;
-    ShelfPacker _packer{kSide};
+    ShelfPacker _packer{0};
     std::unordered_map<GlyphKey, GlyphImage, KeyHash> _images;
     std::uint64_t _generation = 0;
 };

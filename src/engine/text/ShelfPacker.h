@@ -17,7 +17,7 @@ public:
 
     /// Nothing when there is no room left.
     std::optional<Place> reserve(int width, int height);
-    void clear() { _shelves.clear(); }
+    int side() const { return _side; }
 
 private:
     struct Shelf {

@@ -1,3 +1,8 @@
+#include <random>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
 #include "engine/render/ClippingNode.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -179,6 +184,54 @@ TEST_F(Drawing, SkipsAFrameThatLooksLikeTheLast) {
     EXPECT_TRUE(window.draw());
     EXPECT_FALSE(window.draw());
     expectColors({{{50, 50}, kGreen}});
+}
+
+/// What a software renderer has put on the screen.
+Image shownPixels() {
+    const SDL_Surface* screen = SDL_GetWindowSurface(SDL_GL_GetCurrentWindow());
+    Image image({screen->w, screen->h});
+    SDL_ConvertPixels(screen->w, screen->h, SDL_PIXELFORMAT_ARGB8888, screen->pixels, screen->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.data(), screen->w * sizeof(Image::Pixel));
+    return image;
+}
+
+TEST_F(Drawing, RedrawingWhatChangedGivesTheSamePixelsAsDrawingAll) {
+    if (!std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe")) {
+        GTEST_SKIP() << "a graphics card draws whole frames";
+    }
+    std::mt19937 dice(1);
+    const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(dice); };
+    const auto anyBox = [&] { return Rect{{upTo(700) - 60, upTo(700) - 60}, {upTo(120), upTo(120)}}; };
+    Node* mask = block(kWhite, {{200, 200}, {300, 300}});
+    const std::array parents{addToScene<Node>(), static_cast<Node*>(addToScene<ClippingNode>(mask)),
+                             static_cast<Node*>(placed(addToScene<Cropped>(), {{50.3f, 50.5f}, {300, 300}}))};
+    std::vector<Node*> nodes{mask, parents.back()};
+    for (int index = 0; index < 60; ++index) {
+        const Color color = std::array{kRed, kGreen, kBlue, kWhite}[index % 4];
+        nodes.push_back(index % 5 == 0 ? spriteOf(plainImage({2, 2}, color), anyBox()) : block(color, anyBox()));
+        parents[index % parents.size()]->addChild(nodes.back());
+    }
+
+    // At a size where the edges of areas fall between pixels.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 333, 333);
+    window.handleEvents();
+    for (int frame = 0; frame < 150; ++frame) {
+        for (int change = 0; change <= frame % 12; ++change) {
+            Node* node = nodes[dice() % nodes.size()];
+            switch (dice() % 5) {
+                case 0: node->setPosition(anyBox().origin); break;
+                case 1: node->setRotation(upTo(360)); break;
+                case 2: node->setOpacity(static_cast<int>(upTo(300))); break;
+                case 3: node->setZOrder(static_cast<int>(upTo(9))); break;
+                default: node->setVisible(upTo(3) > 1);
+            }
+        }
+        window.draw();
+        const Image shown = shownPixels();
+        const Image whole = window.capture();
+        ASSERT_TRUE(std::equal(whole.data(), whole.data() + whole.width() * whole.height(), shown.data()))
+            << "frame " << frame;
+    }
 }
 
 }  // namespace
