@@ -1,4 +1,5 @@
 #include "common/SceneManager.h"
+#include "engine/render/TextureCache.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/SplashScene.h"
 #include "table/GPVorlScene.h"
@@ -6,6 +7,8 @@
 namespace quav {
 
 engine::Scene* SceneManager::createNewScene(SceneID id, const Value& parameters) {
+    // Memory peaks while two scenes exist, so what closed popups left behind goes first.
+    engine::textures().freeUnused();
     switch (id) {
         case SceneID::Splash: return SplashScene::createScene();
 

@@ -73,7 +73,6 @@ void Engine::step(double seconds) {
         releaseFrameObjects();
         if (wasChangingScene && !_parts->stage.isChangingScene()) {
             _parts->textures.freeUnused();
-            trimHeap();
         }
     }
     settings().commit();

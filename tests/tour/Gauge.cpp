@@ -9,7 +9,6 @@
 
 #include "engine/render/Window.h"
 #include "engine/storage/Files.h"
-#include "engine/text/GlyphAtlas.h"
 
 namespace quav::tour {
 namespace {
@@ -48,11 +47,12 @@ void Gauge::printHeading() {
 void Gauge::report(std::string_view stretch) {
     std::ranges::sort(_wallTimes);
     const std::size_t count = _wallTimes.size();
-    const auto percentile = [&](std::size_t percent) { return count ? _wallTimes[count * percent / 100] : 0; };
+    const auto percentile = [&](std::size_t percent) {
+        return count ? _wallTimes[count * percent / 100] : 0;
+    };
     fmt::print(kColumns, stretch, count, figure(count ? _processorTime / static_cast<double>(count) : 0),
                figure(percentile(50)), figure(percentile(99)), figure(mebibytes("VmRSS:")),
                figure(peakMemory()));
-    if (getenv("DBG")) fmt::print("  gen {} anon {} file {}\n", engine::glyphAtlas().generation(), mebibytes("RssAnon:"), mebibytes("RssFile:")); //DBG
     std::fflush(stdout);
     _wallTimes.clear();
     _processorTime = 0;

@@ -19,8 +19,8 @@ namespace {
 using test::TableGame, test::TablePlayer;
 
 constexpr double kLookSeconds = 1;
-/// A tour is cut into this many stays at a table, or more if they would get longer than this many matches.
 constexpr int kPlaces = static_cast<int>(CityType::Jackpot);
+/// In matches at one table.
 constexpr int kLongestStay = 10;
 constexpr int kMatchesPerReport = 50;
 

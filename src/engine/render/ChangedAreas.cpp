@@ -41,7 +41,8 @@ float surfaceOf(const Scissor& box) {
     return (box.right - box.left) * (box.top - box.bottom);
 }
 
-/// The area that the box is to join: one nearby, or if there is no room for another, the one that grows least.
+/// The area that the box is to join: one nearby, or if there is no room for another, the one that grows
+/// least.
 auto partnerFor(const Scissor& box, std::vector<Scissor>& areas) {
     const auto near =
         std::ranges::find_if(areas, [&](const Scissor& area) { return overlap(area, widened(box, kNear)); });

@@ -117,7 +117,8 @@ void drawQuads(std::span<const Quad> quads) {
     glVertexAttribPointer(GlProgram::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertex.u);
     glVertexAttribPointer(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           vertex.color.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
 }
 
 }  // namespace
@@ -132,6 +133,8 @@ GlGraphics::GlGraphics() : _canMipmapAnySize(hasExtension("GL_OES_texture_npot")
         glEnableVertexAttribArray(attribute);
     }
     bindQuadIndices();
+    // The programs are linked, and the compiler's tables take 8 MiB in Mesa.
+    glReleaseShaderCompiler();
 }
 
 std::unique_ptr<DeviceTexture> GlGraphics::createTexture(const Image& image, Mipmaps mipmaps) {
@@ -193,7 +196,8 @@ PixelRect GlGraphics::toPixels(const Scissor& box, const DrawList& list) const {
     const auto [width, height] = _viewport.size;
     const int left = pixel(box.left / list.width, width);
     const int bottom = pixel(box.bottom / list.height, height);
-    return {_viewport.x + left, _viewport.y + bottom,
+    return {_viewport.x + left,
+            _viewport.y + bottom,
             {pixel(box.right / list.width, width) - left, pixel(box.top / list.height, height) - bottom}};
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
 
+#include "engine/render/ImageRows.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -42,13 +44,26 @@ Surface decodeToRgba(std::string_view bytes) {
     return surface;
 }
 
-void premultiply(SDL_Surface& surface) {
-    // The one format SDL does this for. Its alpha is the same byte as ours, and the colours are treated
-    // alike.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
-    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    SDL_PremultiplyAlpha(surface.w, surface.h, kFormat, surface.pixels, surface.pitch, kFormat,
-                         surface.pixels, surface.pitch);
+/// For JPEG and interlaced PNG files, which come only from the network.
+RowReader rowsOfWholePicture(std::string_view bytes, PixelSize size) {
+    return [surface = std::shared_ptr<SDL_Surface>(decodeToRgba(bytes).release(), SDL_FreeSurface), size,
+            y = std::ptrdiff_t{0}](std::span<Image::Pixel> row) mutable {
+        if (!surface || PixelSize{surface->w, surface->h} != size) {
+            return false;
+        }
+        std::memcpy(row.data(), static_cast<const char*>(surface->pixels) + y++ * surface->pitch,
+                    row.size_bytes());
+        return true;
+    };
+}
+
+void premultiply(std::span<Image::Pixel> row) {
+    for (Image::Pixel& pixel : row) {
+        const int alpha = pixel[kAlpha];
+        for (std::size_t channel = 0; channel < kAlpha && alpha < kFull; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / kFull);
+        }
+    }
 }
 
 void unpremultiply(Image::Pixel& pixel) {
@@ -76,21 +91,22 @@ SDL_RWops streamInto(std::string& bytes) {
 Image::Image(PixelSize size) : _size(size), _pixels(static_cast<std::size_t>(size.width) * size.height) {}
 
 std::optional<Image> Image::decode(std::string_view bytes, float scale) {
-    const Surface source = measure(bytes) ? decodeToRgba(bytes) : nullptr;
-    if (!source) {
+    const std::optional<PixelSize> size = measure(bytes);
+    if (!size) {
         return std::nullopt;
     }
-    premultiply(*source);
     const auto scaled = [scale](int side) {
         return static_cast<int>(std::ceil(static_cast<float>(side) * scale));
     };
-    Image image({scaled(source->w), scaled(source->h)});
-    const auto stretch = scale < 1 ? SDL_SoftStretchLinear : SDL_SoftStretch;
-    const Surface target = viewOf(image);
-    if (!target || stretch(source.get(), nullptr, target.get(), nullptr) != 0) {
-        return std::nullopt;
+    RowReader readRow = pngRows(bytes, *size);
+    if (!readRow) {
+        readRow = rowsOfWholePicture(bytes, *size);
     }
-    return image;
+    return resample(*size, {scaled(size->width), scaled(size->height)}, [&](std::span<Pixel> row) {
+        const bool read = readRow(row);
+        premultiply(row);
+        return read;
+    });
 }
 
 Image Image::withStraightAlpha() const {

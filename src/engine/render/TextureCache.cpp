@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Heap.h"
 #include "engine/base/MissingAssets.h"
 #include "engine/render/PictureLoader.h"
 #include "engine/storage/Files.h"
@@ -65,6 +66,9 @@ Texture* TextureCache::add(const std::string& key, const Image& image) {
 void TextureCache::freeUnused() {
     std::erase_if(_entries,
                   [](const auto& item) { return !item.second.kept && !item.second.texture->isShared(); });
+    if (graphics()) {
+        trimHeap();
+    }
 }
 
 void TextureCache::sharpen() {

@@ -108,14 +108,18 @@ void Window::requestClose() {
     SDL_PushEvent(&event);
 }
 
-void Window::handleEvents(double waitSeconds) {
+bool Window::handleEvents() {
     followTextFocus();
-    const int waitMilliseconds = static_cast<int>(std::ceil(std::max(0.0, waitSeconds) * 1000));
-    SDL_Event event;
-    for (int got = SDL_WaitEventTimeout(&event, waitMilliseconds); got != 0; got = SDL_PollEvent(&event)) {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) {
         handle(event);
         followTextFocus();
     }
+    return any;
+}
+
+bool Window::waitForEvent(double seconds) {
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) != 0;
 }
 
 void Window::handle(const SDL_Event& event) {

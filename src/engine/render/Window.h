@@ -37,8 +37,10 @@ public:
     void setIcon(const Image& icon);
     bool copyToClipboard(const std::string& text);
 
-    /// Passes what the player did on to the engine's input. If nothing has happened, waits that long for it.
-    void handleEvents(double waitSeconds = 0);
+    /// Passes what the player did on to the engine's input; false if nothing has happened.
+    bool handleEvents();
+    /// False if nothing happens for that long. The event is left to `handleEvents`.
+    bool waitForEvent(double seconds);
     bool isMinimised() const { return _minimised; }
     /// The close button was pressed, or the process was asked to end.
     bool isCloseRequested() const { return _closeRequested; }

@@ -27,13 +27,15 @@ Image paint(const GlyphMask& mask, const GlyphKey& key) {
 
 /// Room for about as much text whatever the size of the window.
 int wantedSide() {
-    constexpr float kSideInUnits = 1024;
+    constexpr float kSideInUnits = 896;
     constexpr float kMostPixelsPerUnit = 2;
     return static_cast<int>(kSideInUnits * std::clamp(pixelsPerUnit(), 1.f, kMostPixelsPerUnit));
 }
 
 TextureArea areaOf(ShelfPacker::Place place, const Image& image, int side) {
-    const auto fraction = [side](int pixels) { return static_cast<float>(pixels) / static_cast<float>(side); };
+    const auto fraction = [side](int pixels) {
+        return static_cast<float>(pixels) / static_cast<float>(side);
+    };
     return {fraction(place.x), fraction(place.y), fraction(place.x + image.width()),
             fraction(place.y + image.height())};
 }

@@ -9,6 +9,7 @@
 #include "engine/audio/MixerAudio.h"
 #include "engine/storage/Files.h"
 #include "host/runtime/FramePacer.h"
+#include "host/runtime/RestWatch.h"
 
 namespace quav {
 namespace {
@@ -17,6 +18,8 @@ using Clock = FramePacer::Clock;
 
 constexpr const char* kTitle = "Quav";
 constexpr const char* kIcon = "desktop/icon.png";
+/// How often a screen at rest is looked at, unless the player does something.
+constexpr double kRestingFrameSeconds = 0.1;
 /// How often a minimised game wakes, to try a failed commit again.
 constexpr double kMinimisedWakeSeconds = 30;
 
@@ -75,12 +78,21 @@ void Runtime::run(Host& host) {
 
 void Runtime::playWhileShown() {
     FramePacer pacer(Clock::now());
+    RestWatch rest(Clock::now());
     while (!shouldEnd() && !_window->isMinimised()) {
         const double seconds = pacer.beginFrame(Clock::now());
-        _window->handleEvents();
+        if (_window->handleEvents()) {
+            rest.notePlayer(Clock::now());
+        }
         _engine->step(seconds);
-        _window->draw();
-        std::this_thread::sleep_until(pacer.nextFrame(Clock::now(), _engine->frameInterval()));
+        const bool changed = _window->draw();
+        rest.noteFrame(Clock::now(), changed);
+        if (!rest.isResting(Clock::now())) {
+            std::this_thread::sleep_until(pacer.nextFrame(Clock::now(), _engine->frameInterval()));
+        } else if (_window->waitForEvent(kRestingFrameSeconds)) {
+            // The wait passes first, or what a click starts would begin part of the way through.
+            _engine->step(pacer.beginFrame(Clock::now()));
+        }
     }
 }
 
@@ -89,7 +101,8 @@ void Runtime::waitWhileMinimised() {
     _audio->suspend();
     while (!shouldEnd() && _window->isMinimised()) {
         _settings.commit();
-        _window->handleEvents(kMinimisedWakeSeconds);
+        _window->waitForEvent(kMinimisedWakeSeconds);
+        _window->handleEvents();
     }
     if (!shouldEnd()) {
         _audio->wake();

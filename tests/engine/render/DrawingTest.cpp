@@ -208,7 +208,8 @@ TEST_F(Drawing, RedrawingWhatChangedGivesTheSamePixelsAsDrawingAll) {
     std::vector<Node*> nodes{mask, parents.back()};
     for (int index = 0; index < 60; ++index) {
         const Color color = std::array{kRed, kGreen, kBlue, kWhite}[index % 4];
-        nodes.push_back(index % 5 == 0 ? spriteOf(plainImage({2, 2}, color), anyBox()) : block(color, anyBox()));
+        nodes.push_back(index % 5 == 0 ? spriteOf(plainImage({2, 2}, color), anyBox())
+                                       : block(color, anyBox()));
         parents[index % parents.size()]->addChild(nodes.back());
     }
 

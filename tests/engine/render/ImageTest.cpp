@@ -35,6 +35,25 @@ TEST(Image, StaysOpaqueWhenAJpegIsScaledDown) {
     EXPECT_TRUE(image.isOpaque());
 }
 
+TEST(Image, ScalingDownKeepsEveryPartInItsPlace) {
+    constexpr int kSide = 64;
+    constexpr int kStep = 4;
+    Image ramps({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            ramps.at(x, y) = {std::uint8_t(x * kStep), std::uint8_t(y * kStep), 0, 255};
+        }
+    }
+    for (const float scale : {0.5f, 0.5625f, 0.75f}) {
+        const Image image = Image::decode(ramps.encodePng(), scale).value();
+        const auto expected = [scale](int at) { return ((at + 0.5) / scale - 0.5) * kStep; };
+        for (int x = 0, y = image.height() - 1; x < image.width(); ++x, --y) {
+            ASSERT_NEAR(image.at(x, y)[0], expected(x), 1) << scale;
+            ASSERT_NEAR(image.at(x, y)[1], expected(y), 1) << scale;
+        }
+    }
+}
+
 TEST(Image, RefusesDamagedAndAbsurdPictures) {
     const std::string png = plainImage({64, 64}, kRed).encodePng();
     const std::pair<const char*, std::string> cases[] = {

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <algorithm>
 #include <cmath>
 
@@ -62,7 +61,9 @@ protected:
     std::vector<std::vector<Image::Pixel>> pixelsOf(const Quad& quad) const {
         const auto* device = canvas.drawList().batches.front().state.texture->deviceTexture();
         const Image& atlas = static_cast<const MemoryGraphics::Pixels*>(device)->image;
-        const auto texel = [&](float fraction) { return static_cast<int>(std::lround(fraction * atlas.width())); };
+        const auto texel = [&](float fraction) {
+            return static_cast<int>(std::lround(fraction * atlas.width()));
+        };
         std::vector<std::vector<Image::Pixel>> rows;
         for (int y = texel(quad[2].v); y < texel(quad[0].v); ++y) {
             rows.emplace_back(&atlas.at(texel(quad[0].u), y), &atlas.at(texel(quad[1].u), y));

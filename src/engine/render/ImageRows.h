@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/render/Image.h"
+
+// A picture is decoded and scaled a row at a time, so that it never lies in memory at its full size.
+
+namespace engine {
+
+/// Fills in a picture's next row, from the top; false if the data is damaged.
+using RowReader = std::function<bool(std::span<Image::Pixel>)>;
+
+/// The rows of a PNG file of that size, with straight alpha. The bytes must outlive the reader. Null for
+/// anything else, and for an interlaced file, whose rows are whole only at its end.
+RowReader pngRows(std::string_view bytes, PixelSize size);
+
+/// Bilinear, so good down to half the size. Nothing if a row cannot be read.
+std::optional<Image> resample(PixelSize from, PixelSize to, const RowReader& readRow);
+
+}  // namespace engine
