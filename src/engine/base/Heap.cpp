@@ -5,7 +5,7 @@
 namespace engine {
 
 void keepLargeBlocksOffHeap() {
-    constexpr int kLargeBlockBytes = 1 << 20;
+    constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 

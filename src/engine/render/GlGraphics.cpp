@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/render/ImageRows.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -12,6 +13,16 @@ namespace {
 
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr GLuint kAllStencilBits = 0xFF;
+
+/// The smaller levels are made here rather than by glGenerateMipmap, after which Mesa's software renderer
+/// holds on to the texture long after it is deleted.
+void upload(const Image& image, int level, bool mipmaps) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+    if (mipmaps && std::max(image.width(), image.height()) > 1) {
+        upload(halved(image), level + 1, mipmaps);
+    }
+}
 
 class GlTexture final : public DeviceTexture {
 public:
@@ -22,11 +33,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.data());
-        if (mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-        }
+        upload(image, 0, mipmaps);
     }
 
     GlTexture(const GlTexture&) = delete;

@@ -71,4 +71,13 @@ std::optional<Image> resample(PixelSize from, PixelSize to, const RowReader& rea
     return image;
 }
 
+Image halved(const Image& image) {
+    const PixelSize half{std::max(1, image.width() / 2), std::max(1, image.height() / 2)};
+    int y = 0;
+    return *resample(image.size(), half, [&](std::span<Image::Pixel> row) {
+        std::copy_n(&image.at(0, y++), row.size(), row.begin());
+        return true;
+    });
+}
+
 }  // namespace engine

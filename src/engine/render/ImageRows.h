@@ -19,4 +19,7 @@ RowReader pngRows(std::string_view bytes, PixelSize size);
 /// Bilinear, so good down to half the size. Nothing if a row cannot be read.
 std::optional<Image> resample(PixelSize from, PixelSize to, const RowReader& readRow);
 
+/// The next level of a mipmap.
+Image halved(const Image& image);
+
 }  // namespace engine
