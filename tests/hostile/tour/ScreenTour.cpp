@@ -2,6 +2,7 @@
 #include "engine/scene/Stage.h"
 #include "hostile/tour/HostileGame.h"
 #include "hostile/tour/Tours.h"
+#include "popups/NewsPopup.h"
 #include "soak/Soak.h"
 #include "support/game/TablePlayer.h"
 #include "ui/base/InterfacePopupBoard.h"
@@ -57,6 +58,7 @@ public:
         settle();
         settle();
         leavePopups();
+        showNews();
         for (const char* door : kDoors) {
             visit(door);
         }
@@ -104,14 +106,27 @@ private:
         }
     }
 
+    /// The lobby would show it only on another occasion than this start.
+    void showNews() {
+        if (isIn(SceneID::Lobby)) {
+            NewsPopup::showNewsPopup(engine::stage().runningScene(), false);
+            settle();
+            explorePopups();
+        }
+    }
+
+    void explorePopups() {
+        for (int poke = 0; poke < kPokesPerVisit && topPopup(); ++poke) {
+            pokePopup();
+        }
+        leavePopups();
+    }
+
     /// A mail may lead to a table, which ends the visits.
     void visit(const char* door) {
         if (isIn(SceneID::Lobby)) {
             tap(HostileGame::shown(door));
-            for (int poke = 0; poke < kPokesPerVisit && topPopup(); ++poke) {
-                pokePopup();
-            }
-            leavePopups();
+            explorePopups();
         }
     }
 
