@@ -28,8 +28,8 @@ Image paint(const GlyphMask& mask, const GlyphKey& key) {
 /// Room for about as much text whatever the size of the window.
 int wantedSide() {
     constexpr float kSideInUnits = 896;
-    constexpr float kMostPixelsPerUnit = 2;
-    return static_cast<int>(kSideInUnits * std::clamp(pixelsPerUnit(), 1.f, kMostPixelsPerUnit));
+    constexpr float kLargestSide = 2048;
+    return static_cast<int>(std::clamp(kSideInUnits * pixelsPerUnit(), kSideInUnits, kLargestSide));
 }
 
 TextureArea areaOf(ShelfPacker::Place place, const Image& image, int side) {
