@@ -32,21 +32,18 @@ Surface viewOf(Image& image) {
                                                       SDL_PIXELFORMAT_RGBA32));
 }
 
-Surface decodeToRgba(std::string_view bytes) {
+Surface decodeJpeg(std::string_view bytes) {
     initCodecsOnce();
-    // Left to guess, the library may take the file for another format than the one that was measured.
-    const auto load = bytes.starts_with(kJpegFirstByte) ? IMG_LoadJPG_RW : IMG_LoadPNG_RW;
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    Surface surface(load(stream.get()));
+    Surface surface(IMG_LoadJPG_RW(stream.get()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     return surface;
 }
 
-/// For JPEG and interlaced PNG files, which come only from the network.
-RowReader rowsOfWholePicture(std::string_view bytes, PixelSize size) {
-    return [surface = std::shared_ptr<SDL_Surface>(decodeToRgba(bytes).release(), SDL_FreeSurface), size,
+RowReader jpegRows(std::string_view bytes, PixelSize size) {
+    return [surface = std::shared_ptr<SDL_Surface>(decodeJpeg(bytes).release(), SDL_FreeSurface), size,
             y = std::ptrdiff_t{0}](std::span<Image::Pixel> row) mutable {
         if (!surface || PixelSize{surface->w, surface->h} != size) {
             return false;
@@ -98,9 +95,11 @@ std::optional<Image> Image::decode(std::string_view bytes, float scale) {
     const auto scaled = [scale](int side) {
         return static_cast<int>(std::ceil(static_cast<float>(side) * scale));
     };
-    RowReader readRow = pngRows(bytes, *size);
+    // SDL_image is not given PNG files: it may read one that is cut short for ever.
+    const RowReader readRow =
+        bytes.starts_with(kJpegFirstByte) ? jpegRows(bytes, *size) : pngRows(bytes, *size);
     if (!readRow) {
-        readRow = rowsOfWholePicture(bytes, *size);
+        return std::nullopt;
     }
     return resample(*size, {scaled(size->width), scaled(size->height)}, [&](std::span<Pixel> row) {
         const bool read = readRow(row);

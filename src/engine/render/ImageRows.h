@@ -13,7 +13,7 @@ namespace engine {
 using RowReader = std::function<bool(std::span<Image::Pixel>)>;
 
 /// The rows of a PNG file of that size, with straight alpha. The bytes must outlive the reader. Null for
-/// anything else, and for an interlaced file, whose rows are whole only at its end.
+/// anything else.
 RowReader pngRows(std::string_view bytes, PixelSize size);
 
 /// Bilinear, so good down to half the size. Nothing if a row cannot be read.

@@ -29,12 +29,26 @@ public:
         png_set_strip_16(_png);
         png_set_gray_to_rgb(_png);
         png_set_add_alpha(_png, UINT8_MAX, PNG_FILLER_AFTER);
+        const int passes = png_set_interlace_handling(_png);
         png_read_update_info(_png, _info);
-        return png_get_interlace_type(_png, _info) == PNG_INTERLACE_NONE &&
-               png_get_rowbytes(_png, _info) == size.width * sizeof(Image::Pixel);
+        if (png_get_rowbytes(_png, _info) != size.width * sizeof(Image::Pixel)) {
+            return false;
+        }
+        if (passes > 1) {
+            _interlaced = Image(size);
+            for (int row = 0; row < passes * size.height; ++row) {
+                png_read_row(_png, reinterpret_cast<png_bytep>(&_interlaced.at(0, row % size.height)),
+                             nullptr);
+            }
+        }
+        return true;
     }
 
     bool readRow(std::span<Image::Pixel> row) {
+        if (_interlaced.width() > 0) {
+            std::memcpy(row.data(), &_interlaced.at(0, _rowsGiven++), row.size_bytes());
+            return true;
+        }
         if (setjmp(png_jmpbuf(_png))) {
             return false;
         }
@@ -56,6 +70,9 @@ private:
     }
 
     std::string_view _unread;
+    /// An interlaced file is read at once, since its rows are whole only at its end.
+    Image _interlaced;
+    int _rowsGiven = 0;
     png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignore);
     png_infop _info = png_create_info_struct(_png);
 };

@@ -60,6 +60,7 @@ TEST(Image, RefusesDamagedAndAbsurdPictures) {
         {"empty", ""},
         {"a web page", "<html>Not found</html>"},
         {"cut in the header", png.substr(0, 20)},
+        {"cut in a chunk that may be skipped", png.substr(0, 33) + std::string("\0\0\0\4gAMA", 8)},
         {"cut in the pixels", png.substr(0, png.size() / 2)},
         {"too wide a PNG", Image({Image::kMaxSide + 1, 1}).encodePng()},
         {"too tall a JPEG", jpegOfSize(1, Image::kMaxSide + 1)},
