@@ -287,7 +287,7 @@ enum class TextId : int {
     // Lobby, from 1300.
     SignIn = 1301,
     TableInUse = 1304,
-    TableOwned = 1305,
+    TableUse = 1305,
     Saved = 1306,
 
     // Popups, from 1400.

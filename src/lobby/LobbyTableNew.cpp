@@ -88,7 +88,7 @@ void LobbyTableNew::setTextDescrible() {
     _layout->find<Text>("TextBMDescrible")->setText(text(TextId::LuckyBonus));
     _layout->find<Text>("TextBMDescribleCannotBuy")->setText(text(TextId::BuyPreviousTable));
     _layout->find<Text>("TextOwned")
-        ->setText(text(_state == State::Selected ? TextId::TableInUse : TextId::TableOwned));
+        ->setText(text(_state == State::Selected ? TextId::TableInUse : TextId::TableUse));
 }
 
 void LobbyTableNew::showBuyNotify(bool show) {
