@@ -11,7 +11,7 @@ namespace {
 using Arrange = RuleResultInfo (*)(const CardList&, const CardList&);
 using Deal = CardList (RandomHands::*)();
 
-/// Enough that the processor cannot learn the branches by heart.
+// Enough that the processor cannot learn the branches by heart.
 constexpr std::size_t kHandCount = 4096;
 
 void arrange(benchmark::State& state, Arrange findBest, Deal deal) {

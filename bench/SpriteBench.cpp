@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-/// Cards of one sheet that swing for ever, all within the screen.
+// Cards of one sheet that swing for ever, all within the screen.
 void addMovingCards(Scene& scene, int count) {
     constexpr int kColumns = 40;
     constexpr int kRows = 25;
@@ -55,7 +55,7 @@ void addBackdrop(Scene& scene, std::uint8_t alpha) {
     scene.addChild(backdrop);
 }
 
-/// About the pixels of a match: a floor, a blended table as large, and the whole pack.
+// About the pixels of a match: a floor, a blended table as large, and the whole pack.
 void drawFullScreenAt720p(benchmark::State& state) {
     constexpr int kCards = 52;
     Window window({.offscreen = true});

@@ -12,6 +12,8 @@
 namespace quav {
 namespace {
 
+using GameUtils::now;
+
 constexpr float kUpdateSeconds = 1;
 constexpr float kPrefetchSeconds = 30;
 constexpr float kOverlaySeconds = 1;
@@ -23,10 +25,6 @@ constexpr const char* kFetchVideoTimer = "schedule_fetch_video";
 
 CallToOtherLanguage& host() {
     return *CallToOtherLanguage::getInstance();
-}
-
-double now() {
-    return static_cast<double>(GameUtils::getCurrentTime());
 }
 
 }  // namespace

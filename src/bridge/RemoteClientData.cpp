@@ -54,7 +54,7 @@ bool UserData::isEventDecorEnabled() const {
     const std::string bundled = engine::files().read("event_decor_data.json").value_or("");
     const JsonDocument event =
         JsonHelper::parseStringToJson(RemoteConfig::getString("function_event_decor_json", bundled));
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     return JsonHelper::getDouble(event, "start_time") <= now &&
            now <= JsonHelper::getDouble(event, "end_time");
 }

@@ -154,7 +154,7 @@ VorlCardProperty GPVorlControlCardLayer::lastHandSlotInWorld() const {
     return slot;
 }
 
-/// The rows change at once, as on the server, so a card thrown before the slide cannot be taken for this one.
+// The rows change at once, as on the server, so a card thrown before the slide cannot be taken for this one.
 bool GPVorlControlCardLayer::swapCardOnTable(int fromPlace, int toPlace, float delay) {
     if (!isPlace(fromPlace) || !isPlace(toPlace)) {
         return false;

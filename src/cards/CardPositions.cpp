@@ -14,7 +14,7 @@ using engine::Vec2;
 
 constexpr float kDiscardSlideSeconds = 0.3f;
 
-/// How many spacings card `index` lies to the right of the middle of its row.
+// How many spacings card `index` lies to the right of the middle of its row.
 float fromMiddle(int index, int count) {
     return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
 }
@@ -84,6 +84,7 @@ std::vector<Vec2> GPVorlControlCardLayer::getThrowCardPosition(int place) const 
                                                    : fromMiddle(index, count);
     };
     std::vector<Vec2> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i) {
         points.push_back(anchor + Vec2{DISTANCE_BETWEEN_TWO_THROW_CARD * fromAnchor(i), 0});
     }

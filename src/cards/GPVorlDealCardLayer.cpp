@@ -19,7 +19,7 @@ constexpr float kHalfTurn = 180;
 
 // Seconds.
 constexpr float kBetweenCards = 0.03f;
-/// For each half of the screen's height that a flight covers or begins.
+// For each half of the screen's height that a flight covers or begins.
 constexpr float kFlightLeg = 0.3f;
 constexpr float kResize = 0.1f;
 constexpr float kClearOfPile = 0.05f;

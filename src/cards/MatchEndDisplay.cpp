@@ -19,8 +19,8 @@ using engine::Vec2;
 constexpr float kUserRestSlide = 0.3f;
 constexpr float kScoreAfterTurn = 0.2f;
 
-/// From a row's last card to its score box, by place: the middle of the box, or at the sides the card's
-/// edge, beside which the heads-up layer puts it.
+// From a row's last card to its score box, by place: the middle of the box, or at the sides the card's
+// edge, beside which the heads-up layer puts it.
 constexpr std::array<float, kPlaceCount> kScoreBoxOffsets{65.5f, -25.5f, 65.5f, 25.5f};
 
 }  // namespace

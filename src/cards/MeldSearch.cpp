@@ -12,7 +12,7 @@ void append(List& list, const List& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
-/// Moves the group into `melds` if it is large enough, and empties it.
+// Moves the group into `melds` if it is large enough, and empties it.
 void closeGroup(CardList& group, MeldList& melds) {
     if (std::ssize(group) >= kMinMeldSize) {
         melds.push_back(group);
@@ -20,7 +20,7 @@ void closeGroup(CardList& group, MeldList& melds) {
     group.clear();
 }
 
-/// Suit by suit, each ascending and as long as it can be.
+// Suit by suit, each ascending and as long as it can be.
 MeldList runsIn(const CardList& values) {
     MeldList runs;
     CardList run;
@@ -61,8 +61,8 @@ bool isRun(const CardList& meld) {
     return RuleCard::getRank(meld[0]) != RuleCard::getRank(meld[1]);
 }
 
-/// Each clashing meld, together with what the other cards then give: everything, or where those clash in
-/// turn, each one of them. The second and later choices come after all the first ones.
+// Each clashing meld, together with what the other cards then give: everything, or where those clash in
+// turn, each one of them. The second and later choices come after all the first ones.
 std::vector<MeldList> arrangementsOf(const CardList& values, const MeldList& clashing) {
     std::vector<MeldList> arrangements;
     std::vector<MeldList> laterChoices;

@@ -13,7 +13,7 @@ using namespace engine::actions;
 using engine::Vec2;
 using engine::Widget;
 
-/// Lets the move before come to rest.
+// Lets the move before come to rest.
 constexpr float kHintDelaySeconds = 0.5f;
 
 constexpr float kArrowGap = 24;
@@ -23,14 +23,14 @@ constexpr float kArrowBobSeconds = 0.35f;
 constexpr float kTakeFrameGrowth = 5;
 constexpr Vec2 kTakeFrameOffset{1, 0};
 
-/// On the blank top of the raised card: any higher, it would cover the suits of the row on the table.
+// On the blank top of the raised card: any higher, it would cover the suits of the row on the table.
 constexpr Vec2 kHandMarkerOffset{0, 56};
-/// Small enough to fit beside a "10".
+// Small enough to fit beside a "10".
 constexpr float kHandMarkerScale = 0.75f;
-/// Over the left edge of a card on the table.
+// Over the left edge of a card on the table.
 constexpr Vec2 kMeldMarkerOffset{-25.5f, 49};
 
-/// Shows or hides a button together with the arrow that bobs over it, or to its right.
+// Shows or hides a button together with the arrow that bobs over it, or to its right.
 void offer(Widget& button, Widget& arrow, bool show, bool fromTheRight = false) {
     constexpr float kPointingLeft = 90;
     button.setVisible(show);
@@ -47,7 +47,7 @@ void offer(Widget& button, Widget& arrow, bool show, bool fromTheRight = false) 
     arrow.run(forever(sequence(moveBy(kArrowBobSeconds, bob), moveBy(kArrowBobSeconds, -bob))));
 }
 
-/// The world point over the gap before card `index` of a meld, or after its last card.
+// The world point over the gap before card `index` of a meld, or after its last card.
 Vec2 gapInMeld(const CardRow& meld, int index, bool rightward) {
     const VorlCard& first = *meld.front();
     // A row that grows leftwards has that gap on the right of the card's index.
@@ -163,7 +163,7 @@ void GPVorlControlCardLayer::hintGiveCard(bool show, const std::vector<PointGive
     runInstead(after(kHintDelaySeconds, suggest), ActionTag::GiveHint);
 }
 
-/// Raises the card, and puts one marker on it and one over where it would join the meld.
+// Raises the card, and puts one marker on it and one over where it would join the meld.
 void GPVorlControlCardLayer::markGiveTarget(const PointGive& target) {
     VorlCard* card = findCard(hand(), target.card);
     if (!card) {

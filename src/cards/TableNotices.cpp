@@ -13,7 +13,7 @@ namespace {
 using namespace engine::actions;
 using engine::Widget;
 
-/// In the scene: above the table's layers, below the popups.
+// In the scene: above the table's layers, below the popups.
 constexpr int kNoticeZOrder = 200;
 constexpr float kNoticePadding = 150;
 constexpr float kNoticeFadeSeconds = 0.05f;

@@ -46,7 +46,7 @@ void GPVorlControlCardLayer::arrangeCardOnHand(int fromIndex, int toIndex) {
     playEffectSortCardsOnHand();
 }
 
-/// The melds first, then the other cards from low to high.
+// The melds first, then the other cards from low to high.
 void GPVorlControlCardLayer::arrangeCardOnHandQorn() {
     if (std::ssize(hand()) <= kMinMeldSize) {
         sortIncrease(hand());

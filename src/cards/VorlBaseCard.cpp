@@ -25,6 +25,7 @@ Sprite* storedSprite(const std::string& name) {
 
 std::vector<std::string> borderFrames() {
     std::vector<std::string> names;
+    names.reserve(kBorderFrameCount);
     for (int frame = 0; frame < kBorderFrameCount; ++frame) {
         names.push_back(fmt::format("ui/ImageGPVorl/boder_000{:02}.png", frame));
     }
@@ -115,7 +116,7 @@ void VorlBaseCard::showSide() {
     }
 }
 
-/// The card itself while neither side shows.
+// The card itself while neither side shows.
 const engine::Node& VorlBaseCard::shownSide() const {
     for (const Sprite* side : {_front.get(), _back.get()}) {
         if (side && side->isVisible()) {

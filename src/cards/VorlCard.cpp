@@ -27,9 +27,9 @@ constexpr float kFlyBackSpeed = 6000;
 
 constexpr float kLongPressSeconds = 2;
 constexpr float kDragThreshold = 50;
-/// Above every slot of a full hand.
+// Above every slot of a full hand.
 constexpr int kDraggedZOrder = 11;
-/// How near a dragged card must come to the gap beyond another card to take that card's slot.
+// How near a dragged card must come to the gap beyond another card to take that card's slot.
 constexpr Vec2 kDropReach{25, 120};
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kFirstPriority = std::numeric_limits<int>::min();
 
-/// The parser's quick default misreads sums of sixteen digits, which the winnings of the highest bets reach.
+// The parser's quick default misreads sums of sixteen digits, which the winnings of the highest bets reach.
 JsonDocument parseExactly(const std::string& text) {
     JsonDocument message(rapidjson::kObjectType);
     message.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());

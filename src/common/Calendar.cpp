@@ -14,6 +14,7 @@ namespace {
 
 // About 3000 years either way, so that a damaged stored time still has a date.
 constexpr std::int64_t kTimeLimit = 100'000'000'000;
+constexpr int kTmFirstYear = 1900;
 
 std::time_t wholeSeconds(double time) {
     return std::clamp(truncateTo<std::int64_t>(time), -kTimeLimit, kTimeLimit);
@@ -25,10 +26,10 @@ std::tm toLocal(std::time_t time) {
     return local;
 }
 
-/// The local date as a count of days since the epoch.
+// The local date as a count of days since the epoch.
 std::int64_t localDay(std::time_t time) {
     const std::tm local = toLocal(time);
-    const std::chrono::sys_days newYear = std::chrono::year(local.tm_year + 1900) / 1 / 1;
+    const std::chrono::sys_days newYear = std::chrono::year(local.tm_year + kTmFirstYear) / 1 / 1;
     return newYear.time_since_epoch().count() + local.tm_yday;
 }
 
@@ -49,12 +50,16 @@ std::int64_t getCurrentTime() {
     return getCurrentTimestamp() / 1000;
 }
 
+double now() {
+    return static_cast<double>(getCurrentTime());
+}
+
 std::int64_t getCurrentTimestamp() {
     return engine::wallClock().microsecondsSinceEpoch() / 1000;
 }
 
 double secondsUntil(double time) {
-    return time - static_cast<double>(getCurrentTime());
+    return time - now();
 }
 
 std::int64_t getLocalTime() {

@@ -14,6 +14,8 @@ inline constexpr int kSecondsPerDay = 86400;
 namespace GameUtils {
 
 std::int64_t getCurrentTime();
+/// The same whole seconds, in the type of stored and sent times.
+double now();
 /// In milliseconds.
 std::int64_t getCurrentTimestamp();
 /// Negative once that time has passed.

@@ -40,7 +40,6 @@ struct JackpotRequire {
     BetTable tables;
 };
 
-inline constexpr float kDesignWidth = 960;
 inline constexpr float kDesignHeight = 640;
 
 /// The glyphs of money texts: the ten digits, then the group separator.

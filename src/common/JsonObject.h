@@ -44,7 +44,7 @@ public:
     }
 
     const JsonDocument& document() const { return _document; }
-    operator const JsonDocument&() const { return _document; }  // NOLINT(google-explicit-constructor)
+    operator const JsonDocument&() const { return _document; }
 
     /// The compact JSON text.
     std::string toString() const;

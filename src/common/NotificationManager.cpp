@@ -4,7 +4,7 @@
 
 namespace quav {
 
-/// One registration. Exactly one of its callbacks is set.
+// One registration. Exactly one of its callbacks is set.
 class NotifyObserver : public engine::Ref {
 public:
     NotifyObserver(const void* observer, NotificationID observed) : target(observer), id(observed) {}
@@ -14,7 +14,7 @@ public:
     NotificationManager::ObjectCallback onObject;
     NotificationManager::DocumentCallback onDocument;
     NotificationManager::ValueCallback onValue;
-    bool removed = false;  ///< Tells a posting under way, which still holds the observer, to pass it over.
+    bool removed = false;  // Tells a posting under way, which still holds the observer, to pass it over.
 };
 
 namespace {

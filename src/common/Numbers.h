@@ -4,6 +4,9 @@
 
 namespace quav {
 
+/// A whole, in percent.
+inline constexpr int kPercent = 100;
+
 /// Drops the fraction like a cast, but is defined for every double: what does not fit gives the nearest
 /// limit, and NaN gives 0. For numbers that come from stored values, data files or remote texts.
 template <class Integer>

@@ -8,7 +8,7 @@ namespace {
 
 constexpr const char* kRotationTimer = "rotation";
 constexpr float kRotationCheckSeconds = 1;
-/// A track gets this long to be heard playing, so one that cannot play is not retried every second.
+// A track gets this long to be heard playing, so one that cannot play is not retried every second.
 constexpr float kShortestTrackSeconds = 10;
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kMaxFieldDigits = 3;
 
-/// A field such as "{0:2000000000}" or "{0:{1}}" is well formed, but could ask for gigabytes of padding.
+// A field such as "{0:2000000000}" or "{0:{1}}" is well formed, but could ask for gigabytes of padding.
 bool hasUnboundedField(std::string_view pattern) {
     bool inField = false;
     int digits = 0;

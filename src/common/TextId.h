@@ -53,7 +53,7 @@ enum class TextId : int {
     LevelClub = 50,
     Free = 51,
     TryGame = 52,
-    RatingTitle = 53,  // {0} the game's name
+    RatingTitle = 53,  ///< {0} the game's name
     RatingPrompt = 54,
     RatingThanksTitle = 55,
     RatingThanksLow = 56,
@@ -62,7 +62,7 @@ enum class TextId : int {
     RatingLater = 59,
     ExitQuestion = 60,
     Exit = 61,
-    StartUpBonus = 62,  // {0} the game's name
+    StartUpBonus = 62,  ///< {0} the game's name
     WelcomeBackBonus = 63,
     MoreGames = 64,
     MoreGamesTitle = 65,
@@ -71,7 +71,7 @@ enum class TextId : int {
     GamePlaying = 68,
     GameComingSoon = 69,
     FeatureOff = 70,
-    LadderStep = 71,  // {0} the step, from 1
+    LadderStep = 71,  ///< {0} the step, from 1
     LadderLottery = 72,
     LadderUpTo = 73,
     LadderClaim = 74,
@@ -87,7 +87,7 @@ enum class TextId : int {
     LadderResetsIn = 84,
     LotteryCaption = 85,
     VideoGifts = 86,
-    // {0} BonusDouble, BonusTriple or both, {1} the chance in percent
+    /// {0} BonusDouble, BonusTriple or both, {1} the chance in percent
     LuckyBonusRules = 87,
     UpdateLater = 88,
     UpdateNow = 89,
@@ -108,9 +108,9 @@ enum class TextId : int {
     Minutes = 104,
     Second = 105,
     Seconds = 106,
-    TimeAgo = 107,      // {0} the count, {1} its unit (Day to Seconds)
-    MailExpires = 108,  // {0} the Date
-    Date = 109,         // {0} year, {1} month, {2} day
+    TimeAgo = 107,      ///< {0} the count, {1} its unit (Day to Seconds)
+    MailExpires = 108,  ///< {0} the Date
+    Date = 109,         ///< {0} year, {1} month, {2} day
     BonusDouble = 110,
     BonusTriple = 111,
     EditProfileTitle = 112,
@@ -118,30 +118,30 @@ enum class TextId : int {
     PictureFromDevice = 114,
     SaveChangesQuestion = 115,
     Edit = 116,
-    ShareMessage = 117,  // {0} the game's name, {1} a link or nothing
+    ShareMessage = 117,  ///< {0} the game's name, {1} a link or nothing
     PrivacyPolicy = 118,
     Share = 119,
     Rate = 120,
-    Version = 121,   // {0} the version, {1} the developer's name
-    NewsFrom = 122,  // {0} the developer's name
+    Version = 121,   ///< {0} the version, {1} the developer's name
+    NewsFrom = 122,  ///< {0} the developer's name
     SkipWaitQuestion = 125,
-    SkipWaitStep = 126,     // {0} the gift's money
-    SkipWaitLottery = 127,  // {0} the largest prize
+    SkipWaitStep = 126,     ///< {0} the gift's money
+    SkipWaitLottery = 127,  ///< {0} the largest prize
     SkipWaitYes = 128,
     SkipWaitNo = 129,
     BuyTableQuestion = 130,
     Buy = 131,
-    BetNeeds = 132,  // {0} the money that unlocks the bet
+    BetNeeds = 132,  ///< {0} the money that unlocks the bet
     BetLimit = 133,
     Jackpot = 134,
     JackpotRound = 135,
-    RoundStart = 136,         // {0} the round
-    FirstRoundStart = 137,    // {0} the round, always 1
-    JackpotNeedsMoney = 138,  // {0} the money required
+    RoundStart = 136,         ///< {0} the round
+    FirstRoundStart = 137,    ///< {0} the round, always 1
+    JackpotNeedsMoney = 138,  ///< {0} the money required
     LeaveJackpotQuestion = 139,
-    TableNeedsMoney = 140,  // {0} the money required
-    JackpotRules = 141,     // {0} wins in a row, {1} the money required
-    // {0} the fee, {1} the bet, {2} wins in a row, {3} the money required
+    TableNeedsMoney = 140,  ///< {0} the money required
+    JackpotRules = 141,     ///< {0} wins in a row, {1} the money required
+    /// {0} the fee, {1} the bet, {2} wins in a row, {3} the money required
     JackpotRulesWithFee = 142,
     GotIt = 143,
     SeeRules = 144,
@@ -247,7 +247,7 @@ enum class TextId : int {
     ProfileDamaged = 1003,
     CannotSave = 1004,
     InterludeTitle = 1005,
-    InterludeCountDown = 1006,  // {0} the seconds left
+    InterludeCountDown = 1006,  ///< {0} the seconds left
     InterludeCloseEarly = 1007,
     CannotCopy = 1008,
     TipMelds = 1010,

@@ -35,7 +35,7 @@ constexpr const char* kMailReadFile = "mrd";
 constexpr std::size_t kMaxMailRead = 100;
 constexpr std::size_t kMailReadAfterTrim = 90;
 
-/// The member holds the JSON text of a record with both languages.
+// The member holds the JSON text of a record with both languages.
 std::string localised(const JsonValue& notification, std::string_view key) {
     return TextManager::getInstance()->getTextByJson(
         JsonHelper::parseStringToJson(JsonHelper::getString(notification, key)));

@@ -20,7 +20,6 @@ using ValueVector = std::vector<Value>;
 ///     payload["state"].asInt();
 class Value {
 public:
-    // NOLINTBEGIN(google-explicit-constructor)
     Value() = default;
     Value(bool value) : _content(value) {}
     Value(int value) : _content(value) {}
@@ -29,7 +28,6 @@ public:
     Value(std::string value) : _content(std::move(value)) {}
     Value(ValueMap map);
     Value(ValueMapIntKey map);
-    // NOLINTEND(google-explicit-constructor)
 
     bool isNull() const { return std::holds_alternative<std::monostate>(_content); }
     bool asBool() const { return asDouble() != 0; }

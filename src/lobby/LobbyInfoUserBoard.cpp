@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bridge/CallToOtherLanguage.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageHandler.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
@@ -24,8 +25,6 @@ namespace {
 
 using engine::Button;
 using engine::Text;
-
-constexpr int kChanged = 1;
 
 }  // namespace
 
@@ -85,7 +84,8 @@ void LobbyInfoUserBoard::showName(const std::string& name) {
 
 void LobbyInfoUserBoard::showRecord() {
     const int played = saturatingAdd(s_winNumber, s_loseNumber);
-    const float winRate = played > 0 ? static_cast<float>(s_winNumber) * 100 / static_cast<float>(played) : 0;
+    const float winRate =
+        played > 0 ? static_cast<float>(s_winNumber) * kPercent / static_cast<float>(played) : 0;
     _panel->find<Text>("LabelTotal")->setText(std::to_string(played));
     _panel->find<Text>("LabelTotalWin")->setText(std::to_string(s_winNumber));
     _panel->find<Text>("LabelTotalWinRate")->setText(fmt::format("{:.2f}%", winRate));
@@ -122,7 +122,7 @@ void LobbyInfoUserBoard::onExit() {
 }
 
 void LobbyInfoUserBoard::onServerResponse(MessageID id, const JsonDocument& answer) {
-    if (JsonHelper::getInt(answer, "result") != kChanged) {
+    if (JsonHelper::getInt(answer, "result") != kResultOk) {
         return;
     }
     if (id == MessageID::ChangeNameAnswer) {

@@ -24,7 +24,7 @@ namespace {
 using namespace engine::actions;
 using engine::Widget;
 
-/// By place id, from 1.
+// By place id, from 1.
 constexpr std::array kTitles{TextId::PlaceTwoPlayers, TextId::PlaceThreePlayers, TextId::PlaceFourPlayers,
                              TextId::PlaceJackpot};
 
@@ -43,7 +43,7 @@ constexpr int kRippleOpacity = 90;
 constexpr float kRippleScale = 1.5f;
 constexpr float kRippleSeconds = 0.75f;
 
-/// A faint copy of the picture swells out from behind it.
+// A faint copy of the picture swells out from behind it.
 void ripple(const Widget& picture) {
     Widget* echo = engine::clone(&picture);
     echo->setScale(1);

@@ -35,7 +35,7 @@ void restartMusic() {
     }
 }
 
-/// The answers come in this order, and the log-in bonus needs the rating's before its own.
+// The answers come in this order, and the log-in bonus needs the rating's before its own.
 void sendEntryRequests() {
     MessageSender::requestUserProfile("lobby", s_versionCode);
     if (LobbyScene::_backFromGameScene && UserData::getInstance()->isEnableShowRatingPopup()) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "channel/AnswerResults.h"
 #include "common/JsonHelper.h"
 #include "common/MoneyText.h"
 #include "common/Text.h"
@@ -14,8 +15,6 @@
 
 namespace quav {
 namespace {
-
-enum class Admission { Granted = 1, BelowJackpotMinimum = -1, BelowTableMinimum = -2 };
 
 constexpr engine::Size kRequirementSize{570, 220};
 constexpr engine::Size kNoticeSize{560, 200};
@@ -75,6 +74,7 @@ void LobbyScene::onJoinGame(const JsonValue& answer) {
         case Admission::Granted: openTable(answer); break;
         case Admission::BelowJackpotMinimum: showMoneyRequirement(answer); break;
         case Admission::BelowTableMinimum: showTableMinimum(this, answer); break;
+        case Admission::Refused: break;
     }
 }
 

@@ -35,13 +35,13 @@ using engine::Text, engine::TouchPhase, engine::Widget;
 constexpr int kRootZOrder = 100;
 constexpr int kPlaceMapZOrder = 200;
 
-/// The place map takes this share of the width, on a narrow screen and on one up to kWideScreen.
+// The place map takes this share of the width, on a narrow screen and on one up to kWideScreen.
 constexpr float kNarrowMapShare = 0.75f;
 constexpr float kMediumMapShare = 0.62f;
 constexpr float kWideScreen = 1200;
-/// In a narrower map the pavilions shrink.
+// In a narrower map the pavilions shrink.
 constexpr float kFullSizeMapWidth = 720;
-/// On a narrower top row the logo's clouds would touch the money.
+// On a narrower top row the logo's clouds would touch the money.
 constexpr float kWidthForClouds = 1100;
 
 }  // namespace

@@ -28,7 +28,7 @@ MailboxPopup* openMailbox(engine::Node* scene) {
     return dynamic_cast<MailboxPopup*>(scene->childByTag(BoardID::Mailbox));
 }
 
-/// True once for each version newer than this one.
+// True once for each version newer than this one.
 bool noteSuggestion(int version) {
     UserData* user = UserData::getInstance();
     if (user->getSuggestUpdateVersionCode() == kNeverSuggested) {

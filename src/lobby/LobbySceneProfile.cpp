@@ -4,6 +4,7 @@
 
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
+#include "channel/AnswerResults.h"
 #include "common/GameTexts.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
@@ -25,10 +26,7 @@ namespace {
 using namespace engine::actions;
 using engine::Text, engine::Widget;
 
-constexpr int kChanged = 1;
-constexpr double kPercent = 100;
-
-/// From here on an amount fits its plate only in smaller figures.
+// From here on an amount fits its plate only in smaller figures.
 constexpr double kLongAmount = 1e8;
 constexpr float kMoneyFontSize = 22;
 constexpr float kLongMoneyFontSize = 16;
@@ -40,7 +38,7 @@ constexpr float kBowDelay = 1.2f;
 constexpr float kBowScale = 0.95f;
 constexpr float kBowSeconds = 0.3f;
 
-/// Null for a place that the map does not show.
+// Null for a place that the map does not show.
 const char* panelNameOf(int city) {
     switch (static_cast<CityType>(city)) {
         case CityType::TwoSeats: return "PanelRoom2";
@@ -50,7 +48,7 @@ const char* panelNameOf(int city) {
     }
 }
 
-/// The places unfold one after another, then all bow together.
+// The places unfold one after another, then all bow together.
 void bringIn(Widget& panel, std::size_t placesBefore) {
     const auto settleTo = [](float seconds, float scale) {
         return eased(Ease::ExponentialOut, scaleTo(seconds, scale));
@@ -129,7 +127,7 @@ void LobbyScene::showLevel(const JsonValue& profile) {
     _root->find<Text>("TextLevel")->setText(formatText("Lv. {}", user->getLevel()));
     const int needed = user->getNextLevelExp();
     _root->find<engine::Slider>("LevelSlider")
-        ->setPercent(needed > 0 ? truncateTo<int>(user->getLevelExp() * kPercent / needed) : 0);
+        ->setPercent(needed > 0 ? truncateTo<int>(user->getLevelExp() * double{kPercent} / needed) : 0);
 }
 
 void LobbyScene::showPlaces(const JsonValue& profile) {
@@ -163,13 +161,13 @@ void LobbyScene::onUserData(const JsonValue& answer) {
 }
 
 void LobbyScene::onChangeUserName(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == kChanged) {
+    if (JsonHelper::getInt(answer, "result") == kResultOk) {
         showName(answer);
     }
 }
 
 void LobbyScene::onChangeUserAvatar(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == kChanged) {
+    if (JsonHelper::getInt(answer, "result") == kResultOk) {
         showAvatar(answer);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/Firebase.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/JsonHelper.h"
 #include "common/SoundManager.h"
@@ -15,9 +16,6 @@
 
 namespace quav {
 namespace {
-
-constexpr int kBought = 1;
-constexpr int kTooDear = -1;
 
 bool canBeBoughtNow(const JsonValue& table) {
     const auto state = static_cast<LobbyTableNew::State>(JsonHelper::getInt(table, "table_status"));
@@ -52,11 +50,11 @@ void LobbyScene::onMoneyChanged() {
 }
 
 std::optional<double> LobbyScene::settlePurchase(const JsonValue& answer) {
-    const int result = JsonHelper::getInt(answer, "result");
-    if (result == kTooDear) {
+    const auto result = static_cast<PurchaseResult>(JsonHelper::getInt(answer, "result"));
+    if (result == PurchaseResult::NotEnoughMoney) {
         NotifyPopup::show(this, text(TextId::NotEnoughMoney));
     }
-    if (result != kBought) {
+    if (result != PurchaseResult::Bought) {
         return std::nullopt;
     }
     _profileText = JsonHelper::convertValueToString(answer);

@@ -4,6 +4,7 @@
 
 #include "bridge/AdsManager.h"
 #include "bridge/Firebase.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/GameTexts.h"
 #include "common/JsonHelper.h"
@@ -25,8 +26,6 @@
 
 namespace quav {
 namespace {
-
-enum class LogInBonus { None = 0, Daily = 1, WelcomeBack = 2, StartUp = 3 };
 
 constexpr const char* kWhere = "lobby";
 constexpr float kProfileEditorDelay = 1;
@@ -65,11 +64,11 @@ void openProfileEditor(engine::Node* parent) {
 }  // namespace
 
 void LobbyScene::onLogInBonus(const JsonValue& answer) {
-    switch (static_cast<LogInBonus>(JsonHelper::getInt(answer, "result"))) {
-        case LogInBonus::None: showRatingOrNews(); break;
-        case LogInBonus::Daily: showDailyBonus(answer); break;
-        case LogInBonus::WelcomeBack: showWelcomeBack(this, answer); break;
-        case LogInBonus::StartUp: showStartUpBonus(bonusOf(answer)); break;
+    switch (static_cast<LogInBonusKind>(JsonHelper::getInt(answer, "result"))) {
+        case LogInBonusKind::None: showRatingOrNews(); break;
+        case LogInBonusKind::Daily: showDailyBonus(answer); break;
+        case LogInBonusKind::WelcomeBack: showWelcomeBack(this, answer); break;
+        case LogInBonusKind::Startup: showStartUpBonus(bonusOf(answer)); break;
     }
 }
 

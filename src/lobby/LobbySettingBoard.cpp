@@ -58,7 +58,7 @@ Language currentLanguage() {
     return TextManager::getInstance()->getLanguageType();
 }
 
-/// Gives each visible child an equal share of the row.
+// Gives each visible child an equal share of the row.
 void spreadOut(const engine::Node& row) {
     auto shown = row.children();
     std::erase_if(shown, [](const engine::Node* child) { return !child->isVisible(); });

@@ -7,6 +7,7 @@
 #include "channel/MessageSender.h"
 #include "common/JsonHelper.h"
 #include "common/MoneyText.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/UserData.h"
 #include "engine/ui/ImageView.h"
@@ -37,7 +38,6 @@ std::string LobbyTableNew::pictureOf(int id) {
 }
 
 float LobbyTableNew::luckyPercentOf(const JsonValue& entry) {
-    constexpr double kPercent = 100;
     return static_cast<float>(JsonHelper::getDouble(entry, "bonus") * kPercent);
 }
 

@@ -7,6 +7,7 @@
 #include "channel/MessageSender.h"
 #include "common/GameTexts.h"
 #include "common/NotificationManager.h"
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/TextManager.h"
 #include "common/UserData.h"
@@ -25,7 +26,7 @@ using engine::TouchPhase;
 
 constexpr engine::Size kLuckyNoticeSize{650, 350};
 
-/// Rounded to the tenth that the board shows before it is cut, or a float's 0.53 would give 52.
+// Rounded to the tenth that the board shows before it is cut, or a float's 0.53 would give 52.
 int wholePercent(float fraction) {
     return static_cast<int>(std::lround(fraction * 1000) / 10);
 }
@@ -48,7 +49,7 @@ void LobbyTicketFlightBoard::initValue(CityType city, double bet, float luckyPer
     setCityType(city);
     setBet(bet);
     _luckyPercent = luckyPercent;
-    _panel->find<Text>("TextLuckyPercent")->setText(fmt::format("{:.1f} %", luckyPercent * 100));
+    _panel->find<Text>("TextLuckyPercent")->setText(fmt::format("{:.1f} %", luckyPercent * kPercent));
     _panel->find<engine::ImageView>("ImageTable")
         ->setFrame(LobbyTableNew::pictureOf(UserData::getInstance()->getIdTableSelected()));
     _selector.updateBetRange();
@@ -74,7 +75,7 @@ void LobbyTicketFlightBoard::onExit() {
     NotificationManager::getInstance()->unregisterNotification(this, NotificationID::ShopTableClosed);
 }
 
-/// The shop may have changed the table and the money, so the lobby is made to replace this ticket.
+// The shop may have changed the table and the money, so the lobby is made to replace this ticket.
 void LobbyTicketFlightBoard::onNotifyEvent() {
     const UserData* user = UserData::getInstance();
     MessageSender::requestOpenTicket(user->getIdPlaceSelected(), user->getIdTableSelected());

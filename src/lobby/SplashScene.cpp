@@ -43,7 +43,7 @@ void startServices() {
     VorlCardStore::getInstance()->loadCardDefine("card_define.json");
 }
 
-/// Gives way to whatever else the device is playing, and remembers to come back.
+// Gives way to whatever else the device is playing, and remembers to come back.
 void restoreMusic() {
     UserData* user = UserData::getInstance();
     if (!user->getSoundBackground()) {

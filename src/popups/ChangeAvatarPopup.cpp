@@ -23,7 +23,7 @@ using namespace engine::actions;
 using engine::Text;
 using engine::Widget;
 
-/// The numbers of the pictures in BotAvatar/, as they are shown. A new profile has the first.
+// The numbers of the pictures in BotAvatar/, as they are shown. A new profile has the first.
 constexpr std::array kPresets{54, 2,  1,  6,  7,  8,  9,  10, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                               21, 22, 23, 24, 25, 26, 27, 28, 3,  33, 34, 35, 36, 37, 38, 39, 4,
                               40, 42, 43, 45, 46, 47, 48, 49, 5,  50, 52, 53, 55, 56, 58};
@@ -37,7 +37,7 @@ Widget* visibleCopy(const Widget* original) {
     return copy;
 }
 
-/// Slots count from 1. Null past the end of the row.
+// Slots count from 1. Null past the end of the row.
 Widget* slotOf(const Widget& row, int number) {
     return row.findOptional(fmt::format("LayoutSlot{}", number));
 }

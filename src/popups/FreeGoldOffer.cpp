@@ -1,5 +1,6 @@
 #include "popups/FreeGoldOffer.h"
 
+#include "channel/AnswerResults.h"
 #include "common/JsonHelper.h"
 #include "popups/GetMoneyToPlayPopup.h"
 #include "ui/base/BoardManager.h"
@@ -7,8 +8,6 @@
 
 namespace quav {
 namespace {
-
-enum class SaviorType { FreeGold = 0, Video = 1 };
 
 GetMoneyToPlayPopup* openOffer(engine::Node* scene) {
     return dynamic_cast<GetMoneyToPlayPopup*>(scene->childByTag(BoardID::GetMoneyToPlay));
@@ -36,7 +35,7 @@ void fillIn(GetMoneyToPlayPopup& offer, const JsonValue& item) {
 }  // namespace
 
 void showFreeGoldOffer(engine::Node* scene, const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") != 1) {
+    if (JsonHelper::getInt(answer, "result") != kResultOk) {
         return;
     }
     GetMoneyToPlayPopup* offer = BoardManager::getInstance()->createGetMoneyToPlayPopupBoard();

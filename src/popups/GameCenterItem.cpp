@@ -23,6 +23,8 @@ constexpr ButtonFace kGold{"ui/ImagesCommon/button_2.png", "ui/ImagesCommon/butt
 constexpr ButtonFace kJade{"ui/ImagesCommon/button_3.png", "ui/ImagesCommon/button_3_click.png",
                            "ui/fonts/button_jade.fnt"};
 constexpr ButtonFace kGrey{kDisabledFrame, kDisabledFrame, "ui/fonts/button_grey.fnt"};
+constexpr int kComingSoonOpacity = 160;
+constexpr int kThisAppOpacity = 100;
 
 struct StatusLook {
     ButtonFace face;
@@ -35,11 +37,12 @@ StatusLook lookOf(GameStatus status) {
     switch (status) {
         case GameStatus::NotInstalled: return {.face = kJade, .label = TextId::GameInstall, .isNew = true};
         case GameStatus::ComingSoon:
-            return {.face = kGrey, .label = TextId::GameComingSoon, .opacity = 160, .isNew = true};
+            return {
+                .face = kGrey, .label = TextId::GameComingSoon, .opacity = kComingSoonOpacity, .isNew = true};
         case GameStatus::Installed: return {.face = kGold, .label = TextId::GameOpen};
         case GameStatus::ThisApp: break;
     }
-    return {.face = kGrey, .label = TextId::GamePlaying, .opacity = 100};
+    return {.face = kGrey, .label = TextId::GamePlaying, .opacity = kThisAppOpacity};
 }
 
 bool canBeOpened(GameStatus status) {

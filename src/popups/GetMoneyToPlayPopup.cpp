@@ -12,7 +12,7 @@ namespace {
 using engine::Text;
 
 constexpr engine::Color kUnavailableTint{100, 100, 100};
-/// Leaving the offer takes the free gold too, and the close button says so.
+// Leaving the offer takes the free gold too, and the close button says so.
 constexpr const char* kGoldButtons[] = {"ButtonGetGold", "ButtonClose"};
 
 }  // namespace

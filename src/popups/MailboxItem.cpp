@@ -22,7 +22,7 @@ using engine::Text;
 
 constexpr engine::Color kRewardIconTint{255, 245, 182};
 
-/// A mail's texts arrive as strings that hold JSON.
+// A mail's texts arrive as strings that hold JSON.
 std::string localisedText(const JsonValue& entry, std::string_view key) {
     return TextManager::getInstance()->getTextByJson(
         JsonHelper::parseStringToJson(JsonHelper::getString(entry, key)));

@@ -22,15 +22,15 @@ using engine::Button;
 using engine::Text;
 
 constexpr int kStarCount = 5;
-/// From here up a rating leads to the store.
+// From here up a rating leads to the store.
 constexpr int kHighRating = 4;
 
-/// A lit star covers its socket at this scale.
+// A lit star covers its socket at this scale.
 constexpr float kFillScale = 1.37f;
 constexpr float kFillFlareScale = 1.8f;
 constexpr float kSweepStartSeconds = 0.8f;
 constexpr float kSweepStepSeconds = 0.08f;
-/// What each light waits in all, before and after coming on, so that they go out together.
+// What each light waits in all, before and after coming on, so that they go out together.
 constexpr float kSweepWaitSeconds = 1.8f;
 
 constexpr engine::Vec2 kLeavingRise{0, 80};

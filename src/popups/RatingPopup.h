@@ -18,7 +18,7 @@ public:
     /// Always leaves with its own animation.
     void close(bool immediate) override;
 
-    // Both only label the analytics events. Set the state first: the condition logs the opening.
+    /// Both only label the analytics events. Set the state first: the condition logs the opening.
     virtual int getStateRating() const { return _stateRating; }
     virtual void setStateRating(int state) { _stateRating = state; }
     void setConditionOpen(const std::string& condition);

@@ -17,7 +17,7 @@ using engine::Vec2;
 constexpr int kWobbleTag = 4;
 
 constexpr float kLadderLeaveSeconds = 0.25f;
-/// As a multiple of the height at which the box rests.
+// As a multiple of the height at which the box rests.
 constexpr float kDropHeight = 5.5f;
 constexpr float kDropSeconds = 0.75f;
 constexpr float kBoxFadeSeconds = 0.25f;
@@ -30,7 +30,7 @@ constexpr float kPrizeRiseSeconds = 0.5f;
 constexpr float kAmountStartScale = 2;
 constexpr float kAmountStampSeconds = 0.2f;
 constexpr float kAmountFadeSeconds = 0.1f;
-/// From the touch that opens the box.
+// From the touch that opens the box.
 constexpr float kShowSeconds = 5;
 constexpr float kReturnSeconds = 0.5f;
 

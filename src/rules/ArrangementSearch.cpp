@@ -11,7 +11,7 @@ namespace {
 
 using namespace cardset;
 
-/// Visits the melds of RuleCommon::getAllSameRank, in its order.
+// Visits the melds of RuleCommon::getAllSameRank, in its order.
 template <typename Visit>
 void forEachSet(CardSet cards, const Visit& visit) {
     for (CardSet ranks = ranksWithSets(cards); ranks != 0; ranks ^= only(highest(ranks))) {
@@ -26,7 +26,7 @@ void forEachSet(CardSet cards, const Visit& visit) {
     }
 }
 
-/// Visits the melds of RuleCommon::getAllStraightSameSuit, in its order.
+// Visits the melds of RuleCommon::getAllStraightSameSuit, in its order.
 template <typename Visit>
 void forEachRun(CardSet cards, const Visit& visit) {
     CardSet tops = runTops(cards);
@@ -64,11 +64,11 @@ public:
     }
 
 private:
-    /// More than all the cards are worth, so that any valid arrangement costs less than any other.
+    // More than all the cards are worth, so that any valid arrangement costs less than any other.
     static constexpr int kInvalidCost = 1024;
     using Melds = std::array<CardSet, kDeckSize / kMinMeldSize>;
 
-    /// Candidates are found anew at each level: removing a meld splits a run, which changes their order.
+    // Candidates are found anew at each level: removing a meld splits a run, which changes their order.
     void expand(CardSet cards, int depth) {
         bool anyMeld = false;
         const auto choose = [&](CardSet meld) {
@@ -119,8 +119,8 @@ private:
     int _bestMeldCount = 0;
     int _bestCost = INT_MAX;
     CardSet _bestLeftovers = 0;
-    /// A later arrangement cost as much as the best one, which sorts its leftovers
-    /// (RuleResultInfo::compareTo).
+    // A later arrangement cost as much as the best one, which sorts its leftovers
+    // (RuleResultInfo::compareTo).
     bool _tied = false;
 };
 

@@ -9,7 +9,7 @@
 namespace quav {
 namespace {
 
-/// Whether `trait` (rank or suit) is the same for all the cards.
+// Whether `trait` (rank or suit) is the same for all the cards.
 bool allShare(const CardList& cards, int (*trait)(CardValue)) {
     return std::ranges::all_of(cards, [&](CardValue card) { return trait(card) == trait(cards.front()); });
 }

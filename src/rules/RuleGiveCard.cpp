@@ -42,7 +42,7 @@ void record(std::vector<RuleGiveCard>& records, const Target& target, CardValue 
     }
 }
 
-/// Starts again from the highest card after each one attached: a card that did not fit may fit now.
+// Starts again from the highest card after each one attached: a card that did not fit may fit now.
 void extendRun(std::vector<RuleGiveCard>& records, const Target& target, const CardList& highestFirst) {
     CardList grown = target.meld;
     const auto fitsGrown = [&grown](CardValue card) { return fits(grown, card); };

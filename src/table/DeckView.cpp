@@ -11,7 +11,7 @@ namespace {
 constexpr int kLowCount = 4;
 constexpr engine::Color kLowColor{255, 34, 34};
 
-/// Of the top card of that many, from the bottom one.
+// Of the top card of that many, from the bottom one.
 engine::Vec2 topOffset(int count) {
     return kPileStep * static_cast<float>(count - 1);
 }

@@ -19,11 +19,11 @@ namespace {
 
 using namespace engine::actions;
 
-/// In the card layer's root: above the cards of the hand, below the buttons.
+// In the card layer's root: above the cards of the hand, below the buttons.
 constexpr int kHintZOrder = 8500;
 constexpr const char* kLastPlacePicture = "ui/ImageGPVorl/vq_4th_V.png";
 
-/// Null for a rank that has no picture.
+// Null for a rank that has no picture.
 const char* rankPicture(int rank) {
     constexpr std::array kPictures{"ui/ImageGPVorl/vq_1st_V.png", "ui/ImageGPVorl/vq_2nd_V.png",
                                    "ui/ImageGPVorl/vq_3rd_V.png", kLastPlacePicture};
@@ -56,7 +56,7 @@ void playResultSound(int place, VorlResultType result, int rank) {
     }
 }
 
-/// A copy of the mark swells and fades behind it.
+// A copy of the mark swells and fades behind it.
 void addEcho(const engine::Sprite& mark) {
     constexpr float kSeconds = 0.75f;
     constexpr float kGrowth = 1.4f;

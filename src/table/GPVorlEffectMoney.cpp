@@ -11,7 +11,7 @@ namespace {
 
 using namespace engine::actions;
 
-/// The seconds that the steps of the user's money flight take.
+// The seconds that the steps of the user's money flight take.
 struct FlightPace {
     float fade;
     float curve;
@@ -21,12 +21,13 @@ struct FlightPace {
 constexpr FlightPace kFastFlight{.fade = 0.25f, .curve = 0.2f, .pop = 0.3f};
 constexpr FlightPace kSlowFlight{.fade = 0.5f, .curve = 0.3f, .pop = 0.4f};
 
-/// Swings out to the right and down to the target, swelling on the way.
+// Swings out to the right and down to the target, swelling on the way.
 Action* swoop(float seconds, engine::Vec2 from, engine::Vec2 to) {
     constexpr float kSwing = 70;
     constexpr float kSwell = 1.4f;
+    constexpr float kLastShareOfRise = 0.2f;
     const engine::Vec2 firstControl{from.x + kSwing, from.y};
-    const engine::Vec2 secondControl{from.x + kSwing, to.y + (from.y - to.y) * 0.2f};
+    const engine::Vec2 secondControl{from.x + kSwing, to.y + (from.y - to.y) * kLastShareOfRise};
     return together(bezierTo(seconds, firstControl, secondControl, to),
                     sequence(eased(Ease::CubicOut, scaleTo(seconds / 2, kSwell)),
                              eased(Ease::CubicIn, scaleTo(seconds / 2, 1))));

@@ -59,7 +59,7 @@ void GPVorlInterfaceLayer::initLayout(engine::Size size, float scale) {
     checkAndEnableEventDecorLayer();
 }
 
-/// Lifts a part of the layout above the cards, where it looks as it did.
+// Lifts a part of the layout above the cards, where it looks as it did.
 engine::Widget* GPVorlInterfaceLayer::moveToScene(const char* name, float scale) {
     engine::Widget* part = _content->child(name);
     part->setPosition(_scene->toLocal(part->worldPosition()));

@@ -14,15 +14,15 @@ namespace {
 using namespace engine::actions;
 
 constexpr int kOpponentZOrder = 100;
-/// Above every card.
+// Above every card.
 constexpr int kUserZOrder = 10000;
 
-/// "LayoutSlotMain", "LayoutSlot1" and so on.
+// "LayoutSlotMain", "LayoutSlot1" and so on.
 std::string nameAtPlace(const std::string& stem, int place) {
     return stem + (place == kUserPlace ? "Main" : std::to_string(place));
 }
 
-/// The direction in which a place's side of the screen lies.
+// The direction in which a place's side of the screen lies.
 engine::Vec2 outwards(int place) {
     constexpr std::array<engine::Vec2, kPlaceCount> kDirections{{{0, 0}, {1, 0}, {0, 1}, {-1, 0}}};
     return kDirections[place];
@@ -40,7 +40,7 @@ void markTurn(GPVorlUserSlotNode& panel, bool onTurn) {
     panel.setPlaying(onTurn);
 }
 
-/// A node without a parent stays where it is.
+// A node without a parent stays where it is.
 void moveToWorld(engine::Node& node, engine::Vec2 point) {
     if (node.parent()) {
         node.setPosition(node.parent()->toLocal(point));

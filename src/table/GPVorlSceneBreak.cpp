@@ -5,6 +5,7 @@
 #include "bridge/AdsManager.h"
 #include "bridge/Firebase.h"
 #include "bridge/RemoteConfig.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
@@ -26,14 +27,9 @@ namespace {
 constexpr float kSecondsAfterContinue = 0.5f;
 constexpr int kDefaultMatchesPerInterstitial = 3;
 constexpr int kMatchesPerMusicRestart = 3;
-constexpr double kPercent = 100;
 constexpr int kFallbackBet = 1;
 
-constexpr int kAllowed = 1;
-constexpr int kBelowJackpotMinimum = -1;
-constexpr int kCannotPayFee = -2;
-
-/// Remote settings can add one interstitial between the regular ones, at random.
+// Remote settings can add one interstitial between the regular ones, at random.
 bool drawForcedInterstitial() {
     return RemoteConfig::getBoolean("function_ads_show_force_enable", false) &&
            UserData::getInstance()->getLevel() >=
@@ -147,7 +143,7 @@ void GPVorlScene::onChooseBet() {
 
 void GPVorlScene::handleTicker(const JsonDocument& message) {
     removePopup(BoardID::Notify);
-    if (JsonHelper::getInt(message, "result") == kAllowed) {
+    if (JsonHelper::getInt(message, "result") == kResultOk) {
         ContinueToPlayConfirmPopup* choice = BoardManager::getInstance()->createContinueToPlayConfirmPopup();
         choice->initValue(CityType{JsonHelper::getInt(message, "city_id")}, _forceContinue, kFallbackBet);
         choice->setQuitCallback([this] { onQuit(); });
@@ -162,17 +158,17 @@ bool GPVorlScene::showMoneyRequired(const JsonDocument& answer) {
     constexpr float kWidth = 560;
     constexpr float kFeeHeight = 200;
     constexpr float kMinimumHeight = 220;
-    const int result = JsonHelper::getInt(answer, "result");
-    if (result != kCannotPayFee && result != kBelowJackpotMinimum) {
+    const auto result = static_cast<JackpotRefusal>(JsonHelper::getInt(answer, "result"));
+    if (result != JackpotRefusal::CannotPayFee && result != JackpotRefusal::BelowMinimum) {
         return false;
     }
-    if (result == kBelowJackpotMinimum) {
+    if (result == JackpotRefusal::BelowMinimum) {
         removePopup(BoardID::YesNoConfirm);
     }
     const std::string required =
         GameUtils::MoneyFormatShortCut(JsonHelper::getDouble(answer, "require"), "$");
     showNotice(text(TextId::TableNeedsMoney, required))
-        ->setSize(kWidth, result == kCannotPayFee ? kFeeHeight : kMinimumHeight);
+        ->setSize(kWidth, result == JackpotRefusal::CannotPayFee ? kFeeHeight : kMinimumHeight);
     return true;
 }
 
@@ -194,7 +190,7 @@ void GPVorlScene::onContinueClick(double bet) {
 
 void GPVorlScene::handleRejoinGame(const JsonDocument& message) {
     _changingTable = false;
-    _seated = JsonHelper::getInt(message, "result") == kAllowed;
+    _seated = JsonHelper::getInt(message, "result") == kResultOk;
     if (!_seated) {
         return;
     }

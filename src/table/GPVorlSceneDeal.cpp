@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kStartActionTag = 1;
 constexpr int kCardsPerDealSound = 3;
-/// The computer players are listed from 0, and sit from the slot after the user's.
+// The computer players are listed from 0, and sit from the slot after the user's.
 constexpr int kFirstBotSlot = kUserSlot + 1;
 
 }  // namespace

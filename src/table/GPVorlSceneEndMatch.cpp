@@ -6,6 +6,7 @@
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
 #include "cards/GPVorlControlCardLayer.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/GameTexts.h"
 #include "common/Globals.h"
@@ -23,7 +24,7 @@ namespace {
 
 using namespace engine::actions;
 
-/// Lets the messages of the jackpot round, which follow the settlement, arrive first.
+// Lets the messages of the jackpot round, which follow the settlement, arrive first.
 constexpr float kSettlementDelay = 0.2f;
 constexpr float kPauseSeconds = 1;
 constexpr float kOpenHandsSeconds = 1.6f;
@@ -122,7 +123,7 @@ void GPVorlScene::showRanks(const Settlement& settlement) {
                              kFirstRank);
     }
     for (const PlayerResultData& loser : settlement.losers) {
-        const bool ranked = loser.win_order != PlayerResultData::kUnranked;
+        const bool ranked = loser.win_order != kUnranked;
         _hud->showEffectRank(placeOf(loser.player_index), loser.result_type,
                              ranked ? kFirstRank + loser.win_order : kLastRank);
     }

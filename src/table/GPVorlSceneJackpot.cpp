@@ -29,7 +29,7 @@ constexpr float kClaimSeconds = 5;
 
 constexpr float kClaimBurstScale = 1.3f;
 constexpr int kNoStreak = -1;
-/// More matches than ever lie between two interstitials.
+// More matches than ever lie between two interstitials.
 constexpr int kInterstitialOverdue = 999;
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace quav {
 namespace {
 
-/// An interstitial that is never reported must not keep the user at the table.
+// An interstitial that is never reported must not keep the user at the table.
 constexpr float kExitAdPatience = 2;
 
 }  // namespace

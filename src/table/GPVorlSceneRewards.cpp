@@ -20,7 +20,7 @@ namespace quav {
 namespace {
 
 constexpr const char* kScreenName = "gameplay";
-/// A newcomer is not lured away from the table.
+// A newcomer is not lured away from the table.
 constexpr int kMatchesWithoutBadge = 5;
 constexpr int kLocked = 0;
 

@@ -14,7 +14,7 @@
 namespace quav {
 namespace {
 
-/// How long each move is shown before the server may go on.
+// How long each move is shown before the server may go on.
 constexpr float kDrawSeconds = 0.4f;
 constexpr float kTakeSeconds = 1.5f;
 constexpr float kThrowSeconds = 0.3f;

@@ -8,7 +8,7 @@
 namespace quav {
 namespace {
 
-/// By seat count less one, then by slot.
+// By seat count less one, then by slot.
 constexpr std::array<std::array<int, kPlaceCount>, kPlaceCount> kPlaces{{
     {kNoPlace, kNoPlace, kNoPlace, kNoPlace},
     {kUserPlace, kTopPlace, kRightPlace, kLeftPlace},

@@ -20,7 +20,7 @@ enum class ActionTag { Dots = 100, TurnPulse = 102 };
 constexpr int kAvatarZOrder = -2;
 
 constexpr std::string_view kMoneyTimer = "changeMoney";
-constexpr int kMoneyTicks = 30;  ///< In a second.
+constexpr int kMoneyTicks = 30;  // In a second.
 constexpr float kMoneyBounceSeconds = 0.5f;
 constexpr float kMoneyBounceScale = 1.1f;
 

@@ -84,7 +84,7 @@ private:
     engine::Widget* _root = nullptr;
     Avatar* _avatar = nullptr;
     engine::Text* _moneyLabel = nullptr;
-    // A panel may lack these three.
+    /// A panel may lack these three.
     engine::Text* _levelLabel = nullptr;
     engine::Slider* _levelBar = nullptr;
     engine::Widget* _dots = nullptr;

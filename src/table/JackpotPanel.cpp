@@ -50,7 +50,7 @@ void light(engine::Widget& crown) {
 
 Action* turnGlow() {
     constexpr float kTurnSeconds = 15;
-    return forever(rotateBy(kTurnSeconds, 360));
+    return forever(rotateBy(kTurnSeconds, engine::kFullTurn));
 }
 
 JackpotPanel::JackpotPanel(engine::Widget* panel)

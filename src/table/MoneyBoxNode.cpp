@@ -17,9 +17,9 @@ namespace {
 
 using namespace engine::actions;
 
-/// How much wider the band is than its amount.
+// How much wider the band is than its amount.
 constexpr float kPadding = 50;
-/// The least room between an amount and the screen's edge.
+// The least room between an amount and the screen's edge.
 constexpr float kEdgeMargin = 8;
 constexpr engine::Color kBonusGold{255, 195, 81};
 

@@ -9,8 +9,6 @@ namespace quav {
 /// How a match ended for one seat; the fields are named after the keys of the settlement.
 /// As constructed it stands for nobody, like the winner of a draw.
 struct PlayerResultData {
-    static constexpr int kUnranked = -1;
-
     static PlayerResultData fromJson(const JsonValue& row);
 
     int player_index = -1;  ///< The seat's slot.

@@ -14,7 +14,7 @@ struct FrameLook {
     const char* font;
 };
 
-/// In the order of ScoreBoxNode::Frame.
+// In the order of ScoreBoxNode::Frame.
 constexpr std::array<FrameLook, 4> kFrames{{
     {"Negative", "ui/fonts/score_indigo.fnt"},
     {"None", "ui/fonts/score_grey.fnt"},

@@ -1,25 +1,17 @@
 #include "table/TutorialView.h"
 
-#include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/PageView.h"
 #include "table/RulesPage.h"
+#include "ui/base/PanelMotion.h"
 #include "ui/base/ScreenScale.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace quav {
 namespace {
 
-using namespace engine::actions;
-
 constexpr float kTabGap = 15;
-
-constexpr float kOpeningScale = 0.75f;
-constexpr float kOpeningGrowSeconds = 0.1f;
-constexpr float kOpeningFadeSeconds = 0.2f;
-constexpr float kClosingScale = 0.95f;
-constexpr float kClosingSeconds = 0.1f;
 
 }  // namespace
 
@@ -100,20 +92,13 @@ void TutorialView::markCurrentPage() {
 }
 
 void TutorialView::onEnter() {
-    _root->stopAllActions();
-    _root->setScale(kOpeningScale);
-    _root->setOpacity(0);
-    _root->run(together(fadeIn(kOpeningFadeSeconds), scaleTo(kOpeningGrowSeconds, 1)));
+    playPanelOpening(*_root, 1);
 }
 
 void TutorialView::close() {
-    if (std::exchange(_closing, true)) {
-        return;
+    if (!std::exchange(_closing, true)) {
+        playPanelClosing(*_root, *this);
     }
-    _root->setInert(true);
-    _root->stopAllActions();
-    _root->run(sequence(together(scaleBy(kClosingSeconds, kClosingScale), fadeOut(kClosingSeconds)),
-                        call([this] { removeFromParent(); })));
 }
 
 void TutorialView::onKeyReleased(engine::KeyEvent& event) {

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fills the folder with links to the baked assets, and with junk in place of those that fit the pattern.
+// Fills the folder with links to the baked assets, and with junk in place of those that fit the pattern.
 void breakAssets(const std::string& folder, const char* pattern) {
     const fs::path baked = engine::Files::bundledAssetFolder();
     for (const auto& entry : fs::recursive_directory_iterator(baked)) {
@@ -28,7 +28,7 @@ void breakAssets(const std::string& folder, const char* pattern) {
     }
 }
 
-/// Opens whatever the buttons on screen lead to, and backs out of it.
+// Opens whatever the buttons on screen lead to, and backs out of it.
 void tryEveryButton(RunningGame& game) {
     std::vector<engine::Vec2> points;
     for (engine::Node* node : RunningGame::shownNodes()) {

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 constexpr const char* kFrame = "ui/ImagesCommon/avatar_alpha.png";
 
-/// Notes each report of its preloading, and whether the sheets were there by then.
+// Notes each report of its preloading, and whether the sheets were there by then.
 class PreloadingScene : public InterfaceScene {
 public:
     explicit PreloadingScene(std::vector<std::string>* reports) : _reports(reports) {}
@@ -35,7 +35,7 @@ private:
 
 class ScenesTest : public testing::Test, public RunningGame {
 protected:
-    /// Enters in place of the splash, and so loads the splash's list.
+    // Enters in place of the splash, and so loads the splash's list.
     PreloadingScene* preload() {
         scenes().openScene(SceneID::Splash);
         engine::Scene& scene = showEmptyScene();

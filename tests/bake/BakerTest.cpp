@@ -8,6 +8,7 @@
 #include <png.h>
 #include <pugixml.hpp>
 
+#include "engine/storage/Files.h"
 #include "support/engine/TemporaryFolder.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::string paint(const std::string& colour) {
     return svg(fmt::format(R"(<linearGradient id="paint"><stop stop-color="{}"/></linearGradient>)", colour));
 }
 
-/// Runs the real baker on a few sources of its own.
+// Runs the real baker on a few sources of its own.
 class BakerTest : public testing::Test {
 protected:
     BakerTest() {
@@ -42,7 +43,7 @@ protected:
         std::ofstream(_sources / name) << text;
     }
 
-    /// What the baker printed, then "failed" if it did.
+    // What the baker printed, then "failed" if it did.
     std::string bake() const {
         const std::string command =
             fmt::format("QUAV_BAKE_CACHE= '{0}' '{1}/in' '{1}/out' '{1}/work' '{1}/code' 2>&1", QUAV_BAKER,
@@ -55,7 +56,7 @@ protected:
         return output + (pclose(pipe) == 0 ? "" : "failed");
     }
 
-    /// As "RRGGBBAA".
+    // As "RRGGBBAA".
     std::string pixel(const std::string& name, int x, int y) const {
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
@@ -165,7 +166,7 @@ TEST_F(BakerTest, BakesASoundToTheSameBytesAndAgainWhenItsScoreOrPartChanges) {
         write("sound/tune.abc", "X:1\nM:2/4\nL:1/4\nK:C\n" + notes + "|\n");
         write("sound/tune.sox", "use hiss  # a comment\nsox -m score.wav hiss.wav out.wav");
         EXPECT_EQ(bake(), "Baked 1\n");
-        return (std::ostringstream() << std::ifstream(_baked / "sound/tune.mp3").rdbuf()).str();
+        return engine::readFile(_baked / "sound/tune.mp3").value_or("");
     };
     bake();
     const std::string first = bakeTune("CD", "pinknoise");

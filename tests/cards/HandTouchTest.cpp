@@ -13,7 +13,7 @@ using engine::Vec2;
 
 constexpr const char* kArranged = "9s 8s 7s Ad 3c 4h 6d Jc Qh Kd";
 
-/// The user has been dealt ten cards and is to throw one.
+// The user has been dealt ten cards and is to throw one.
 class HandTouch : public CardTableTest {
 protected:
     HandTouch() {
@@ -21,7 +21,7 @@ protected:
         waitFor("ButtonDanh");
     }
 
-    /// Keeps the finger down.
+    // Keeps the finger down.
     void pull(const std::string& name, Vec2 offset) {
         const Vec2 start = pointOn(name);
         input().touchDown(start);

@@ -6,10 +6,10 @@ namespace {
 
 using engine::Vec2;
 
-/// The arrows that point at cards.
+// The arrows that point at cards.
 class Markers : public CardTableTest {
 protected:
-    /// Every other seat has shown melds, and the user is to draw.
+    // Every other seat has shown melds, and the user is to draw.
     void playLastTurn() {
         play({.seats = {{"7s As Ks Jc 8c 2c 6h 9d 9c", "Qd 9h 8d"},
                         {"Ac 10s 7d", "Qh 10d", "6s 5s 4s 3s 2s"},
@@ -31,7 +31,7 @@ protected:
         return nodes;
     }
 
-    /// Whether an arrow bobs in the column of that point, just above it.
+    // Whether an arrow bobs in the column of that point, just above it.
     static bool pointedAt(Vec2 point) {
         return std::ranges::any_of(arrows(), [point](const engine::Node* arrow) {
             const Vec2 offset = arrow->worldPosition() - point;
@@ -39,7 +39,7 @@ protected:
         });
     }
 
-    /// Through a whole bob, no arrow touches a card of the row.
+    // Through a whole bob, no arrow touches a card of the row.
     void expectClearOfArrows(const CardRow& row) {
         constexpr Vec2 kReach{25.5f + 15, 34.5f + 15};  // Half a card and half an arrow.
         for (int moment = 0; moment < 16; ++moment) {
@@ -60,7 +60,7 @@ TEST_F(Markers, ALayOffIsMarkedWhereTheCardWillJoinItsMeld) {
         const char* card;
         int slot;
         int meldIndex;
-        /// The card whose left edge is the gap, and how many cards further right the gap is.
+        // The card whose left edge is the gap, and how many cards further right the gap is.
         const char* edgeOf;
         int beyond = 0;
     } kCases[] = {

@@ -10,7 +10,7 @@
 namespace quav::test {
 namespace {
 
-/// The server waits for the user's throw, so the other seats' moves can be shown by hand.
+// The server waits for the user's throw, so the other seats' moves can be shown by hand.
 class TableRows : public CardTableTest {
 protected:
     TableRows() {

@@ -5,11 +5,11 @@ namespace {
 
 using UserSteps = CardTableTest;
 
-/// The top seat has thrown a card that fits the user's 5h 6h; the user began the round.
+// The top seat has thrown a card that fits the user's 5h 6h; the user began the round.
 const Position kTakeOffered{
     .seats = {{"5h 6h As 3c 9d 10c Js Qd Kc", "2d"}, {"2s 2c 5s 5c 8c 8d Jh Jd Ks", "7h"}}, .pile = "4h"};
 
-/// The user's fourth turn, after the top seat has shown a run and a set.
+// The user's fourth turn, after the top seat has shown a run and a set.
 const Position kLastTurn{.seats = {{"2c 2d 2h 8h 9h Qs 4d Kc Jd", "As Ac 3s"},
                                    {"3d 6c 10s", "Ad Ah 4s 9c", "7h 6h 5h | Qh Qd Qc"}},
                          .pile = "Ks",

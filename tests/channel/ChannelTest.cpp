@@ -26,7 +26,7 @@ protected:
         return heard;
     }
 
-    /// The text of the request with that id that is waiting in the queue.
+    // The text of the request with that id that is waiting in the queue.
     std::string sent(int id) {
         std::string text;
         handlers.registerHandleMessage(&text, MessageID{id}, [&](MessageID, const JsonDocument& request) {

@@ -9,7 +9,7 @@
 namespace quav {
 namespace {
 
-/// Holds each request until the test answers it.
+// Holds each request until the test answers it.
 struct HeldHttp : engine::Http {
     void get(const std::string& url, Completion completion) override {
         urls.push_back(url);

@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -9,6 +7,8 @@
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
+
+#include "engine/storage/Files.h"
 
 namespace {
 
@@ -21,11 +21,10 @@ struct Enumerator {
 const std::filesystem::path kProject = QUAV_TEXT_SOURCES;
 
 std::string readSource(const std::filesystem::path& path) {
-    std::ifstream file(kProject / path);
-    return {std::istreambuf_iterator<char>(file), {}};
+    return engine::readFile(kProject / path).value();
 }
 
-/// Each enumerator of TextId, with the comments above it and beside it.
+// Each enumerator of TextId, with the comments above it and beside it.
 std::vector<Enumerator> readEnumerators() {
     const std::string header = readSource("src/common/TextId.h");
     const std::regex entry(R"(((?: *//.*\n)*) *(\w+) = (\d+),(.*))");
@@ -36,7 +35,7 @@ std::vector<Enumerator> readEnumerators() {
     return enumerators;
 }
 
-/// Stray braces count too, so that a malformed placeholder makes a difference.
+// Stray braces count too, so that a malformed placeholder makes a difference.
 std::set<std::string> placeholders(const std::string& text) {
     static const std::regex placeholder(R"(\{\d\}|[{}])");
     return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
@@ -47,8 +46,8 @@ std::string textOf(const rapidjson::Value& record, const char* language) {
     return member != record.MemberEnd() && member->value.IsString() ? member->value.GetString() : "";
 }
 
-/// How many values follow the id at that place, if it is in the first argument of a call of `text`; else
-/// none.
+// How many values follow the id at that place, if it is in the first argument of a call of `text`; else
+// none.
 std::size_t valuesGiven(std::string_view code, std::size_t idAt) {
     const std::string_view before = code.substr(0, code.find_last_of("(){},;", idAt) + 1);
     if (!before.ends_with("text(")) {
@@ -64,7 +63,7 @@ std::size_t valuesGiven(std::string_view code, std::size_t idAt) {
     return values;
 }
 
-/// For each name of a TextId in the game's code, the numbers of values that its uses fill in.
+// For each name of a TextId in the game's code, the numbers of values that its uses fill in.
 std::map<std::string, std::set<std::size_t>> readUses() {
     std::map<std::string, std::set<std::size_t>> uses;
     const std::regex qualified(R"(TextId::(\w+))");

@@ -5,15 +5,14 @@
 #include "common/UserData.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/GameTest.h"
+#include "support/game/Shortcuts.h"
 
 namespace quav {
 namespace {
 
-using UserDataTest = test::GameTest;
+using test::user;
 
-UserData& user() {
-    return *UserData::getInstance();
-}
+using UserDataTest = test::GameTest;
 
 TEST_F(UserDataTest, SettingsAndCountersLastButTheProfileDoesNot) {
     EXPECT_TRUE(user().getSoundEffect() && user().getSoundBackground() && user().getVibration());

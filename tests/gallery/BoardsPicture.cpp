@@ -14,7 +14,7 @@ namespace {
 
 class Lobby : public quav::test::RunningGame {
 public:
-    explicit Lobby(Camera& camera) : RunningGame(camera.engineOptions(), quav::Language(camera.language())) {}
+    explicit Lobby(Camera& camera) : RunningGame(camera.engineOptions(), camera.language()) {}
 
     void open(std::string_view button) {
         press(button);
@@ -85,7 +85,7 @@ const Picture kSettings("settings", everyScreen(), [](Camera& camera) {
 });
 
 const Picture kContinue("continue", everyScreen(), [](Camera& camera) {
-    quav::test::TableGame game(camera.engineOptions(), quav::Language(camera.language()));
+    quav::test::TableGame game(camera.engineOptions(), camera.language());
     game.sitDown(quav::CityType::FourSeats);
     game.run(4);
     auto* popup = quav::BoardManager::getInstance()->createContinueToPlayConfirmPopup();

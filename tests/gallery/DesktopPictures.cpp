@@ -13,8 +13,7 @@ using namespace quav;
 
 class GameOnFelt : public test::RunningGame {
 public:
-    explicit GameOnFelt(Camera& camera)
-        : RunningGame(camera.engineOptions(), static_cast<quav::Language>(camera.language())) {
+    explicit GameOnFelt(Camera& camera) : RunningGame(camera.engineOptions(), camera.language()) {
         constexpr engine::Color kFelt{0x0F, 0x7C, 0x68};
         startOnEmptyScene().addChild(engine::create<engine::ColorLayer>(kFelt));
     }

@@ -82,7 +82,8 @@ Label* show(Node& scene, const Sample& sample, const Rect& box, Wrap wrap = Wrap
 void showFonts(Node& scene) {
     constexpr int kColumns = 6;
     for (int index = 0; const Sample& sample : kSamples) {
-        const Rect box{{12.f + index % kColumns * 187, 584.f - index / kColumns * 70}, {179, 48}};
+        const int row = index / kColumns;
+        const Rect box{{12.f + index % kColumns * 187, 584.f - row * 70}, {179, 48}};
         show(scene, sample, box);
         write(scene, "caption", sample.font, {box.center().x, box.bottom() - 10});
         ++index;

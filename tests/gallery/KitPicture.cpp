@@ -6,7 +6,7 @@
 namespace gallery {
 namespace {
 
-/// Shows the root of a layout file, scaled to the height of the picture.
+// Shows the root of a layout file, scaled to the height of the picture.
 void shootSheet(Camera& camera, const std::string& layout) {
     engine::testing::HeadlessEngine headless(camera.engineOptions());
     engine::testing::loadBakedSheets();

@@ -22,7 +22,7 @@ struct Ladder {
 };
 
 VideoRewardsPopup* openLadder(Studio& studio, const Ladder& ladder) {
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     const std::string answer = JsonObject()
                                    .add("enable", ladder.enable)
                                    .add("current_step", ladder.step)

@@ -8,7 +8,7 @@ namespace {
 using quav::test::RunningGame;
 
 const Picture kLobby("lobby", everyScreen(), [](Camera& camera) {
-    RunningGame game(camera.engineOptions(), quav::Language(camera.language()));
+    RunningGame game(camera.engineOptions(), camera.language());
     game.host.setRemote("function_game_center_enable", false);
     game.launch();
     game.run(0.25);
@@ -25,9 +25,9 @@ const Picture kLobby("lobby", everyScreen(), [](Camera& camera) {
     camera.save();
 });
 
-/// Every button that a host or a configuration can add, places still to be bought, and a bonus that is due.
+// Every button that a host or a configuration can add, places still to be bought, and a bonus that is due.
 const Picture kFullLobby("lobby-full", everyScreen(), [](Camera& camera) {
-    RunningGame game(camera.engineOptions(), quav::Language(camera.language()));
+    RunningGame game(camera.engineOptions(), camera.language());
     game.host.answer("havePlayGameService", true);
     game.host.setRemote("function_unlock_all_room", false);
     game.host.setRemote("function_time_bonus_enable", false);

@@ -18,7 +18,7 @@ using namespace quav;
 using namespace quav::test;
 
 std::string mail(const std::string& type, const std::string& title, const std::string& content, double age) {
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     return JsonObject()
         .add("mailbox_id", "1")
         .add("mailbox_type", type)

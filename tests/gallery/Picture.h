@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "common/Language.h"
 #include "engine/render/Window.h"
 #include "support/engine/HeadlessEngine.h"
 
 namespace gallery {
 
 /// Numbered as the game's setting is.
-enum class Language { Vietnamese, English };
+using quav::Language;
 
 /// One of the ways in which a picture is taken.
 struct Take {

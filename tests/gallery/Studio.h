@@ -3,16 +3,19 @@
 #include "engine/ui/ImageView.h"
 #include "gallery/Picture.h"
 #include "support/game/RunningGame.h"
+#include "support/game/Shortcuts.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/InterfacePopupBoard.h"
 
 namespace gallery {
 
+using quav::test::boards;
+
 /// A game that shows one popup at a time, over the lobby's backdrop.
 class Studio : public quav::test::RunningGame {
 public:
     explicit Studio(Camera& camera)
-        : RunningGame(camera.engineOptions(), quav::Language(camera.language())), _camera(camera) {
+        : RunningGame(camera.engineOptions(), camera.language()), _camera(camera) {
         engine::Scene& scene = startOnEmptyScene();
         auto* backdrop = engine::create<engine::ImageView>("background/lobby/night.png");
         backdrop->setFit(engine::Fit::Cover);
@@ -42,9 +45,5 @@ private:
     Camera& _camera;
     engine::Handle<engine::Node> _holder = engine::create<engine::Layer>();
 };
-
-inline quav::BoardManager& boards() {
-    return *quav::BoardManager::getInstance();
-}
 
 }  // namespace gallery

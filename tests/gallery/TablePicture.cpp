@@ -18,7 +18,7 @@ using quav::test::TableGame, quav::test::TablePlayer;
 
 struct Session {
     explicit Session(Camera& shooter)
-        : camera(shooter), game(camera.engineOptions(), quav::Language(camera.language())), player(game) {
+        : camera(shooter), game(camera.engineOptions(), camera.language()), player(game) {
         player.setLongestFrame(0.1);
         game.listen([this](quav::MessageID id, const quav::JsonDocument& message) {
             const auto hasPoints = [](const quav::JsonValue& row) {
@@ -47,7 +47,7 @@ struct Session {
     Camera& camera;
     TableGame game;
     TablePlayer player;
-    /// Until the next message.
+    // Until the next message.
     bool endedByPoints = false;
 };
 
@@ -97,7 +97,7 @@ const Picture kJackpot("table-jackpot", everyScreen(), [](Camera& camera) {
 });
 
 const Picture kCrowded("table-crowded", everyScreen(), [](Camera& camera) {
-    TableGame game(camera.engineOptions(), quav::Language(camera.language()));
+    TableGame game(camera.engineOptions(), camera.language());
     showCrowdedTable(game);
     camera.save();
 });

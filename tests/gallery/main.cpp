@@ -16,7 +16,7 @@ namespace {
 
 using Patterns = std::vector<std::string>;
 
-/// A picture that is taken once goes by any pattern that fits the ending of a take, such as "*-16x9".
+// A picture that is taken once goes by any pattern that fits the ending of a take, such as "*-16x9".
 bool matches(const std::string& pattern, const Picture& picture, const Take& take) {
     const auto fits = [&](const std::string& name) { return fnmatch(pattern.c_str(), name.c_str(), 0) == 0; };
     return fits(picture.name) || fits(picture.name + take.suffix) ||

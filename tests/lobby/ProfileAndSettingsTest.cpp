@@ -10,6 +10,7 @@
 #include "popups/ChangeAvatarPopup.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "support/game/RunningGame.h"
+#include "support/game/Shortcuts.h"
 
 namespace quav::test {
 namespace {
@@ -24,7 +25,6 @@ class ProfileAndSettingsTest : public ::testing::Test, public RunningGame {
 protected:
     ProfileAndSettingsTest() { launchToQuietLobby(50'000); }
 
-    static UserData& user() { return *UserData::getInstance(); }
     static bool isOn(std::string_view box) { return shown<CheckBox>(box)->isSelected(); }
 
     static std::vector<std::string> tickedAvatars() {

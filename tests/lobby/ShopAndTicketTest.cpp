@@ -8,6 +8,7 @@
 #include "lobby/LobbyShopTableBoard.h"
 #include "lobby/LobbyTicketFlightBoard.h"
 #include "support/game/RunningGame.h"
+#include "support/game/Shortcuts.h"
 
 namespace quav::test {
 namespace {
@@ -19,8 +20,6 @@ constexpr double kFourSeatsPrice = 500'000;
 
 class ShopAndTicketTest : public ::testing::Test, public RunningGame {
 protected:
-    static UserData& user() { return *UserData::getInstance(); }
-
     static Widget& tableItem(int id) {
         return dynamic_cast<Widget&>(*shown<engine::ListView>("ListViewContent")->items().at(id - 1));
     }

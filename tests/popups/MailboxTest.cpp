@@ -20,7 +20,7 @@ constexpr double kMoney = 100'000;
 
 class Mailbox : public LobbyFixture {
 protected:
-    /// Opens the mailbox on that configured mail.
+    // Opens the mailbox on that configured mail.
     void openWith(const std::string& mails) {
         host.setRemote("function_mailbox_data", "[" + mails + "]");
         launchToQuietLobby(kMoney);
@@ -28,7 +28,7 @@ protected:
     }
 
     static const auto& rows() { return shown<engine::ListView>("ListViewContent")->items(); }
-    /// For each row, whether it shows that node.
+    // For each row, whether it shows that node.
     static std::vector<bool> rowsShowing(std::string_view name) {
         std::vector<bool> showing;
         for (engine::Node* row : rows()) {
@@ -150,7 +150,7 @@ TEST(MailTimes, AreWordedInTheLargestUnitAndByTheLocalCalendar) {
     HeadlessGame game;
     game.startServer();
     TextManager::getInstance()->setLanguageType(Language::English);
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
 
     const std::pair<int, const char*> ages[] = {{-1, ""},
                                                 {1, "1 second ago"},

@@ -8,6 +8,7 @@
 #include "channel/MessageHandler.h"
 #include "common/SoundManager.h"
 #include "support/game/RunningGame.h"
+#include "support/game/Shortcuts.h"
 #include "ui/base/BoardManager.h"
 
 namespace quav::test {
@@ -16,8 +17,6 @@ namespace quav::test {
 class PopupTest : public ::testing::Test, public RunningGame {
 protected:
     ~PopupTest() override { MessageHandler::getInstance()->unregisterHandleMessage(&_requests); }
-
-    static BoardManager& boards() { return *BoardManager::getInstance(); }
 
     template <class Popup>
     Popup* open(Popup* popup) {

@@ -34,7 +34,7 @@ void configureNews(ScriptedHost& host, const std::string& news) {
 
 class News : public LobbyFixture {
 protected:
-    /// Returns two seconds after the lobby has opened.
+    // Returns two seconds after the lobby has opened.
     void launchWith(const std::string& news) {
         configureNews(host, news);
         launchToQuietLobby(kMoney);
@@ -124,7 +124,7 @@ protected:
         launchToQuietLobby(kMoney);
     }
 
-    /// The nodes of that name, cell by cell.
+    // The nodes of that name, cell by cell.
     static std::vector<engine::Node*> inCells(std::string_view name) {
         std::vector<engine::Node*> nodes = shownNodes();
         std::erase_if(nodes, [&](engine::Node* node) { return node->name() != name; });
@@ -179,7 +179,7 @@ TEST_F(MoreGames, AnOddListShowsWhatItCan) {
     EXPECT_TRUE(shown("LabelEmpty"));
 }
 
-/// A game with a real network, on which one picture is to be had and one is not.
+// A game with a real network, on which one picture is to be had and one is not.
 class PromotedPictures : public ::testing::Test {
 protected:
     PromotedPictures() {
@@ -187,7 +187,7 @@ protected:
         server.serve("/bad.png", "gone", 500);
     }
 
-    /// The sprites were asked to show the good and the bad picture.
+    // The sprites were asked to show the good and the bad picture.
     void expectGoodAndPlaceholder(const Sprite& good, const Sprite& bad) {
         const engine::SpriteFrame* placeholder = engine::spriteFrames().find(kGamePlaceholder);
         // Joins the transfer of the bad picture, or repeats it, to learn when that has failed.

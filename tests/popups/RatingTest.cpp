@@ -18,7 +18,7 @@ protected:
         run(0.25);
     }
 
-    /// One character for each star.
+    // One character for each star.
     static std::string litStars() {
         std::string lit;
         for (const char* star : {"Star1", "Star2", "Star3", "Star4", "Star5"}) {

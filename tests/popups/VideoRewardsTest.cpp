@@ -20,7 +20,7 @@ using ::testing::ElementsAre;
 constexpr double kMoney = 100'000;
 constexpr double kWait = 300;
 
-/// Three steps and a lottery, once a day. The wait for the third step is the first that may be skipped.
+// Three steps and a lottery, once a day. The wait for the third step is the first that may be skipped.
 constexpr const char* kLadder = R"([{
     "lv": 0, "max_step": 3, "reward_moneys": [1000, 2000, 3000], "count_down_time": 300, "skippable_step": 2,
     "bonus_reward_moneys": [{"ratio": 1, "money": 7000}, {"ratio": 0, "money": 9000}], "max_round": 1}])";
@@ -41,7 +41,7 @@ protected:
     }
     static bool isOpen() { return shown<VideoRewardsPopup>() != nullptr; }
 
-    /// What each row says of its gift.
+    // What each row says of its gift.
     static std::vector<std::string> rows() {
         std::vector<std::string> amounts;
         for (engine::Node* row : shown<engine::ListView>("ListViewContent")->items()) {
@@ -53,12 +53,12 @@ protected:
         return engine::findNode<engine::Text>(shown("ButtonGet"), "LabelText")->text();
     }
 
-    /// Lets that much time pass on the calendar, and the count-downs notice.
+    // Lets that much time pass on the calendar, and the count-downs notice.
     void wait(double seconds) {
         clock.advance(seconds);
         run(1.1);
     }
-    /// Goes on until an interstitial that follows would have come and gone.
+    // Goes on until an interstitial that follows would have come and gone.
     void takeReward() {
         press("ButtonGetGold");
         run(2.5);
@@ -125,7 +125,7 @@ TEST_F(VideoRewards, AWholeDayWithAWaitASkipTheLotteryAndMidnight) {
     ASSERT_FALSE(isOpen());
     expectMoney(kMoney + 13'000);
 
-    clock.set(GameUtils::getStartTimeOfNextDay(static_cast<double>(GameUtils::getCurrentTime())));
+    clock.set(GameUtils::getStartTimeOfNextDay(GameUtils::now()));
     openLadder();
     EXPECT_THAT(rows(), ElementsAre("+1.000", "+2.000", "+3.000", "9.000"));
     claim();
@@ -197,7 +197,7 @@ TEST_F(VideoRewards, AVideoReportedWhileTheLadderClosesLeavesItsGiftForTheNextVi
 }
 
 TEST_F(VideoRewards, TheResetTurnsRedInItsLastHalfHourAndStopsAtZero) {
-    const auto midnight = GameUtils::getStartTimeOfNextDay(static_cast<double>(GameUtils::getCurrentTime()));
+    const auto midnight = GameUtils::getStartTimeOfNextDay(GameUtils::now());
     const auto isRedWith = [&](int secondsLeft) {
         clock.set(midnight - secondsLeft);
         run(1.1);

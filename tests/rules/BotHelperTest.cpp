@@ -9,7 +9,7 @@ namespace {
 constexpr int kNormal = BotHelper::kLevelNormal;
 constexpr int kHard = BotHelper::kLevelHard;
 
-/// Both could take a king or an eight.
+// Both could take a king or an eight.
 const SeatGroup kUser = {.hand = cards("Kc Kd 8s 8c"), .isUser = true};
 const SeatGroup kBot = {.hand = kUser.hand};
 

@@ -5,6 +5,7 @@
 #include "common/SettingsCodec.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/GameTest.h"
+#include "support/game/Shortcuts.h"
 #include "support/game/TimeZone.h"
 
 namespace quav::test {
@@ -30,8 +31,7 @@ protected:
     }
 
     static std::string json(const JsonValue& value) { return JsonHelper::convertValueToString(value); }
-    static double money() { return SvrUserProfile::getMoney(); }
-    static double now() { return static_cast<double>(GameUtils::getCurrentTime()); }
+    static double now() { return GameUtils::now(); }
     void passDays(int days) { clock.advance(days * kSecondsPerDay); }
 
 private:

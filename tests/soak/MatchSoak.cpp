@@ -35,7 +35,7 @@ void run(MatchSoak& soak, const Options& options) {
 }  // namespace
 
 void addMatchCommand(CLI::App& app, const std::string& name, const std::string& description,
-                     std::function<std::unique_ptr<MatchSoak>(unsigned seed)> makeSoak) {
+                     const std::function<std::unique_ptr<MatchSoak>(unsigned seed)>& makeSoak) {
     const auto options = std::make_shared<Options>();
     CLI::App* command = app.add_subcommand(name, description);
     command->add_option("--matches", options->matches, "How many")

@@ -22,6 +22,6 @@ public:
 
 /// Adds the subcommand that plays --matches of them from --seed, and prints the tally and the digest.
 void addMatchCommand(CLI::App& app, const std::string& name, const std::string& description,
-                     std::function<std::unique_ptr<MatchSoak>(unsigned seed)> makeSoak);
+                     const std::function<std::unique_ptr<MatchSoak>(unsigned seed)>& makeSoak);
 
 }  // namespace quav::soak

@@ -13,7 +13,7 @@ namespace {
 
 class BetweenMatchesTest : public TableSceneTest {
 protected:
-    /// In the open popup; returns that bet.
+    // In the open popup; returns that bet.
     double slideToLowestBet() {
         const engine::Node& slider = *shown("SliderBet");
         tap(slider.toWorld({1, slider.size().height / 2}));

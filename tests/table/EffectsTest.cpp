@@ -20,7 +20,7 @@ using Texts = std::vector<std::string>;
 
 class EffectsTest : public ::testing::Test {
 protected:
-    /// The table then rests for as long as the test likes.
+    // The table then rests for as long as the test likes.
     void playToFirstTurn(CityType city) {
         game.sitDown(city);
         game.stackNextDeal({});
@@ -29,9 +29,8 @@ protected:
     }
 
     static GPVorlEffect& effects() { return *TableGame::table()->getEffectLayer(); }
-    static GPVorlInterfaceLayer& hud() { return *TableGame::table()->getInterfaceLayer(); }
 
-    /// What the money boxes say that can be seen.
+    // What the money boxes say that can be seen.
     static Texts amountsShown() {
         Texts amounts;
         for (engine::Node* node : TableGame::shownNodes()) {
@@ -44,7 +43,7 @@ protected:
         return amounts;
     }
 
-    /// One letter for each crown of the jackpot panel: lit or empty.
+    // One letter for each crown of the jackpot panel: lit or empty.
     static std::string crowns() {
         const engine::Node* row = TableGame::shown("LayoutCrown");
         std::string letters;
@@ -62,7 +61,7 @@ protected:
 TEST_F(EffectsTest, TheBonusLandsOnTheWinningsBeforeTheyReachThePanel) {
     playToFirstTurn(CityType::TwoSeats);
     GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)->setMoney(20'060'000);
-    hud().showEffectScoreWinLose(true, 60'000, 3, true, kUserPlace, false);
+    TableGame::hud().showEffectScoreWinLose(true, 60'000, 3, true, kUserPlace, false);
 
     game.run(1.4);
     EXPECT_EQ(amountsShown(), Texts{"+20.000"});
@@ -77,8 +76,8 @@ TEST_F(EffectsTest, TheBonusLandsOnTheWinningsBeforeTheyReachThePanel) {
 
 TEST_F(EffectsTest, ALossShowsInFullAndAnOpponentsZeroNotAtAll) {
     playToFirstTurn(CityType::TwoSeats);
-    hud().showEffectScoreWinLose(false, -60'000, 3, true, kUserPlace, false);
-    hud().showEffectScoreWinLose(false, 0, 3, true, kTopPlace, false);
+    TableGame::hud().showEffectScoreWinLose(false, -60'000, 3, true, kUserPlace, false);
+    TableGame::hud().showEffectScoreWinLose(false, 0, 3, true, kTopPlace, false);
     game.run(1);
     EXPECT_EQ(amountsShown(), Texts{"-60.000"});
 }
@@ -101,7 +100,7 @@ TEST_F(EffectsTest, TheLastOfThreeGetsTheLastPlaceMark) {
 
     // A rank without a mark shows nothing, and goes like any other.
     EXPECT_EQ(effects().getRankEffectSpriteFrame(Normal, 7), nullptr);
-    hud().showEffectRank(kTopPlace, Normal, 7);
+    TableGame::hud().showEffectRank(kTopPlace, Normal, 7);
     game.run(3.1);
     EXPECT_FALSE(game.shown("rank"));
 }

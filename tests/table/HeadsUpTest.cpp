@@ -20,12 +20,8 @@
 namespace quav::test {
 namespace {
 
-GPVorlInterfaceLayer& hud() {
-    return *TableGame::table()->getInterfaceLayer();
-}
-
 int backsShown() {
-    const engine::Node* pile = hud().descendantByName("NodeFakeCard");
+    const engine::Node* pile = TableGame::hud().descendantByName("NodeFakeCard");
     return static_cast<int>(std::ranges::count_if(pile->children(), &engine::Node::isShown));
 }
 
@@ -54,7 +50,7 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
         game.launchToLobby();
         s_enableSafeArea = cutOut > 0;
         game.sitDown(CityType::Jackpot);
-        hud().showLayoutContinue(true);
+        TableGame::hud().showLayoutContinue(true);
         game.run(1);
 
         const engine::Size screen = game.table()->size();
@@ -66,9 +62,12 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
         expectAt(game.shown("ButtonCloseState")->worldPosition(),
                  {right - 36 * scale, screen.height - 34 * scale});
         expectAt(game.shown("ButtonContinue")->worldPosition(), {right - 120 * scale, 126 * scale});
-        expectAt(hud().getSlotNode(kUserSlot)->worldPosition(), {cutOut + 80 * scale, 104 * scale});
-        expectAt(hud().getDealPos()[kLeftPlace], {cutOut + 136 * scale, screen.height / 2 + 78 * scale});
-        expectAt(hud().getPositionJackpotOnScreen(), {cutOut + 120 * scale, screen.height - 51 * scale});
+        expectAt(TableGame::hud().getSlotNode(kUserSlot)->worldPosition(),
+                 {cutOut + 80 * scale, 104 * scale});
+        expectAt(TableGame::hud().getDealPos()[kLeftPlace],
+                 {cutOut + 136 * scale, screen.height / 2 + 78 * scale});
+        expectAt(TableGame::hud().getPositionJackpotOnScreen(),
+                 {cutOut + 120 * scale, screen.height - 51 * scale});
         EXPECT_NEAR(game.shown("RoomInfoLayout")->worldBox().left(), cutOut + 240 * scale, 0.5);
     }
 }
@@ -76,14 +75,14 @@ TEST(HeadsUp, KeepsToTheEdgesOfEveryScreen) {
 TEST(HeadsUp, TheLargestAmountsAreShortenedRatherThanCutOff) {
     TableGame game;
     game.sitDown(CityType::Jackpot);
-    hud().showJackpotRound(true);
-    hud().setBetMoney(10'000'000'000);
-    hud().setRoundJackpot(120'500'000'000, 6);
+    TableGame::hud().showJackpotRound(true);
+    TableGame::hud().setBetMoney(10'000'000'000);
+    TableGame::hud().setRoundJackpot(120'500'000'000, 6);
     game.run(1.3);
     EXPECT_EQ(game.textOf("TextBet"), "$10B");
     EXPECT_EQ(game.textOf("TextJackpotMoney"), "$120,5B");
 
-    hud().setBetMoney(5'000'000);
+    TableGame::hud().setBetMoney(5'000'000);
     EXPECT_EQ(game.textOf("TextBet"), "$5.000.000");
 }
 
@@ -94,12 +93,12 @@ TEST(HeadsUp, TheDeckShowsAsManyBacksAsItCounts) {
     EXPECT_EQ(backsShown(), 52);
 
     for (const int count : {15, 5, 4}) {
-        player.playUntil([&] { return hud().getNumTakeCard() == count; });
+        player.playUntil([&] { return TableGame::hud().getNumTakeCard() == count; });
         EXPECT_EQ(backsShown(), count);
         EXPECT_EQ(game.textOf("TextNumCardInDraw"), std::to_string(count));
         EXPECT_EQ(game.shown("TextNumCardInDraw")->tint() == engine::kWhite, count > 4);
     }
-    hud().setNumTakeCard(0, true, true);
+    TableGame::hud().setNumTakeCard(0, true, true);
     EXPECT_EQ(backsShown(), 0);
 
     player.playUntilBreak();
@@ -119,7 +118,7 @@ TEST(HeadsUp, NoScoreBoxCoversACard) {
             player.playUntil(std::not_fn(TablePlayer::isInBreak));
             player.playUntilBreak();
             for (int slot = 0; slot < kPlaceCount; ++slot) {
-                const ScoreBoxNode* box = hud().getSlotNode(slot)->getScoreBoxNode();
+                const ScoreBoxNode* box = TableGame::hud().getSlotNode(slot)->getScoreBoxNode();
                 if (!box->isShown()) {
                     continue;
                 }
@@ -162,12 +161,12 @@ TEST(HeadsUp, AsksBeforeAShareOfThePotIsGivenUp) {
 
     game.press("ButtonCloseState");
     game.press("ButtonNo");
-    EXPECT_FALSE(hud().getQuitState());
+    EXPECT_FALSE(TableGame::hud().getQuitState());
     EXPECT_FALSE(TablePlayer::openPopup());
 
     game.press("ButtonCloseState");
     game.press("ButtonYes");
-    EXPECT_TRUE(hud().getQuitState());
+    EXPECT_TRUE(TableGame::hud().getQuitState());
     EXPECT_FALSE(game.shown<YesNoConfirmPopup>());
 }
 
@@ -175,7 +174,7 @@ TEST(HeadsUp, ItsButtonsOpenTheirWindows) {
     TableGame game;
     game.sitDown(CityType::Jackpot);
     TablePlayer(game).playUntil(TablePlayer::isAsked);
-    hud().setBonusRate(2);
+    TableGame::hud().setBonusRate(2);
     game.run(1);
     const auto goBack = [&] {
         game.pressKey(engine::Key::Back);
@@ -196,12 +195,12 @@ TEST(HeadsUp, ItsButtonsOpenTheirWindows) {
     goBack();
 
     // A new bonus catches the ribbon on its way out.
-    hud().setBonusRate(1);
+    TableGame::hud().setBonusRate(1);
     game.run(0.2);
-    hud().setBonusRate(3);
+    TableGame::hud().setBonusRate(3);
     game.run(1);
     EXPECT_EQ(game.textOf("TextBonus"), " x3");
-    hud().setBonusRate(1);
+    TableGame::hud().setBonusRate(1);
     game.run(1);
     EXPECT_FALSE(game.shown("LayoutBonus"));
 }
@@ -231,7 +230,7 @@ TEST(HeadsUp, AVideoPaysWhatItsButtonSays) {
     game.host.playVideosAtOnce();
     playOneQuickMatch(game);
     EXPECT_TRUE(game.shown("ButtonVideoBonusReward"));
-    hud().updateLayoutRewards(JsonHelper::parseStringToJson(R"({"result": false})"));
+    TableGame::hud().updateLayoutRewards(JsonHelper::parseStringToJson(R"({"result": false})"));
 
     const double before = SvrUserProfile::getMoney();
     const std::string promised = game.textOf("TextBMFreeGold");

@@ -20,7 +20,7 @@ using MatchFlowTest = TableSceneTest;
 
 constexpr double kTwoFrames = 2.5 / 60;
 
-/// The other seat opens with the king that the user can take.
+// The other seat opens with the king that the user can take.
 const StackedDeal kUserTakesAKing{.hands = {"Ks Kc 6c 7c Qh Ah 9s Jd 4d", "2h 3h 4h 2s 2c 5d 5s 3c 3d Kd"},
                                   .pile = "10c 8d",
                                   .firstSlot = 1};

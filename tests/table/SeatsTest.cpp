@@ -19,7 +19,7 @@ protected:
         seats.addSlot(record);
     }
 
-    /// The user's panel with $1.000, at 90 % of level 3.
+    // The user's panel with $1.000, at 90 % of level 3.
     GPVorlUserSlotNode& showPanel() {
         auto* record = engine::create<VorlSlotInfo>();
         record->setMoney(1000);

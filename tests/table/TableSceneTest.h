@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "server/match/VorlGameMatchManager.h"
 #include "server/profile/SvrUserProfile.h"
+#include "support/game/Shortcuts.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
 
@@ -53,7 +54,6 @@ protected:
         stackNextDeal(deal);
     }
 
-    static double money() { return SvrUserProfile::getMoney(); }
     static std::string dollars(double amount) { return GameUtils::MoneyFormat(amount, "$"); }
     static bool isSeated() { return VorlGameMatchManager::existingInstance() != nullptr; }
     void pressBack() {

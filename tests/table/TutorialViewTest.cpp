@@ -15,8 +15,8 @@ protected:
         run(0.25);
     }
 
-    /// The arrows that show, around the tabs: "o" for one that can be pressed, the page in view for the
-    /// other.
+    // The arrows that show, around the tabs: "o" for one that can be pressed, the page in view for the
+    // other.
     std::string controls() {
         run(1);
         const int page = shown<engine::PageView>()->currentPage();

@@ -20,7 +20,7 @@ using test::TableGame, test::TablePlayer;
 
 constexpr double kLookSeconds = 1;
 constexpr int kPlaces = static_cast<int>(CityType::Jackpot);
-/// In matches at one table.
+// In matches at one table.
 constexpr int kLongestStay = 10;
 constexpr int kMatchesPerReport = 50;
 
@@ -81,7 +81,7 @@ void Tour::play(int matches) {
     }
 }
 
-/// The stepped game only notes its sounds, so the mixer is given here what it holds in the program.
+// The stepped game only notes its sounds, so the mixer is given here what it holds in the program.
 void Tour::startSound() {
     for (const auto& [event, file] : SoundManager::getInstance()->getMaps()) {
         _mixer.preloadEffect(file);

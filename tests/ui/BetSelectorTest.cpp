@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "popups/ContinueToPlayConfirmPopup.h"
 #include "support/game/RunningGame.h"
+#include "support/game/Shortcuts.h"
 #include "ui/base/BoardManager.h"
 
 namespace quav::test {
@@ -27,7 +28,7 @@ protected:
                           {5'000, {10, 20, 50, 100, 200, 500, 1'000}}}}}}};
     }
 
-    /// The four-seat place has no tiers of its own.
+    // The four-seat place has no tiers of its own.
     void open(double money, double storedBet = 0, bool forced = false) {
         scene.removeAllChildren();
         user().setMoney(money);
@@ -40,7 +41,6 @@ protected:
         run(1);
     }
 
-    static UserData& user() { return *UserData::getInstance(); }
     static bool isOpen() { return shown<ContinueToPlayConfirmPopup>() != nullptr; }
     static Vec2 stop(int index) { return shown("PanelSliderBet")->childByTag(index)->worldPosition(); }
     static Vec2 thumb() { return shown("ImageInnerBar")->worldPosition(); }

@@ -12,7 +12,7 @@ namespace {
 
 constexpr engine::Vec2 kCorner{5, 5};
 
-/// A panel that is one big button.
+// A panel that is one big button.
 class PlainPopup : public InterfacePopupBoard {
 public:
     explicit PlainPopup(bool dismissible = true) {

@@ -44,7 +44,7 @@ void Baker::run(const std::vector<Job>& jobs) {
     inParallel(tasks.size(), [&](std::size_t index) { deliver(tasks[index]); });
 }
 
-/// Leaves the task without a result when it, or something that it needs, has failed.
+// Leaves the task without a result when it, or something that it needs, has failed.
 void Baker::obtain(Task& task) {
     Files ingredients;
     for (Task& need : task.needs) {

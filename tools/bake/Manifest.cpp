@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-/// Stands for the job of files that are known to be ours but not to be current.
+// Stands for the job of files that are known to be ours but not to be current.
 constexpr char kNoJob[] = "-";
 
 }  // namespace
@@ -41,7 +41,7 @@ void Manifest::write(const std::string& key, const Files& files) {
     }
 }
 
-/// A job that loses one of its files is no longer in place, so the rest of them go with it.
+// A job that loses one of its files is no longer in place, so the rest of them go with it.
 void Manifest::disown(const std::string& name) {
     auto& orphans = _namesByKey[kNoJob];
     orphans.insert(name);
@@ -69,7 +69,7 @@ void Manifest::save() const {
     std::string text;
     for (const auto& [key, names] : _namesByKey) {
         for (const std::string& name : names) {
-            text += key + ' ' + name + '\n';
+            text.append(key).append(" ").append(name).append("\n");
         }
     }
     writeFile(_record, text);

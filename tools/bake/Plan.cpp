@@ -9,6 +9,13 @@ void Plan::add(Job job) {
     _jobs.push_back(std::move(job));
 }
 
+void Plan::addFile(const Path& source, const std::string& name, const std::string& bytes) {
+    offer(name);
+    add({.source = source, .inputs = Fingerprint().add(name).add(bytes), .make = [=](const Files&) {
+             return Files{{name, bytes}};
+         }});
+}
+
 void Plan::offer(const std::string& name) {
     if (!_names.insert(name).second) {
         throw std::runtime_error("\"" + name + "\" is made twice");

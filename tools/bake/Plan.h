@@ -39,6 +39,9 @@ public:
 
     void add(Job job);
 
+    /// Offers and adds a file whose bytes are known already.
+    void addFile(const Path& source, const std::string& name, const std::string& bytes);
+
     /// Declares a frame, picture, font or other asset, for later steps to check against. Throws on a repeat.
     void offer(const std::string& name);
     bool offers(const std::string& name) const { return _names.contains(name); }

@@ -19,8 +19,8 @@ double longestDuration(const ActionList& actions) {
                            [](double most, Action* action) { return std::max(most, action->duration()); });
 }
 
-/// Plays its steps one after another, `stepCount` in all, going round the list as often as that takes.
-/// Time left over by one step goes to the next, so a long frame skips none.
+// Plays its steps one after another, `stepCount` in all, going round the list as often as that takes.
+// Time left over by one step goes to the next, so a long frame skips none.
 class Sequence final : public Action {
 public:
     Sequence(const ActionList& steps, double rounds)

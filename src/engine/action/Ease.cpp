@@ -39,7 +39,7 @@ float elastic(float t) {
     return exponential(t) * std::cos((t - 1) * 2 * kPi / kPeriod);
 }
 
-/// Parabolic hops, each twice as long as the one before, ending at the top of the fourth.
+// Parabolic hops, each twice as long as the one before, ending at the top of the fourth.
 float bounce(float t) {
     constexpr float kWholeLength = 2.75f;
     const float time = t * kWholeLength;

@@ -29,12 +29,8 @@ bool Scheduler::hasAction(const Node& target, OptionalTag tag) const {
 }
 
 void Scheduler::addUpdate(Node& target, int priority) {
-    stopUpdate(target);
-    _updates.add(std::make_unique<Update>(Update{{&target}, priority}));
-}
-
-void Scheduler::stopUpdate(const Node& target) {
     cancelJobs(_updates, target);
+    _updates.add(std::make_unique<Update>(Update{{&target}, priority}));
 }
 
 void Scheduler::addTimer(Node& target, std::string_view key, const TimerPlan& plan,

@@ -21,7 +21,6 @@ public:
     bool hasAction(const Node& target, OptionalTag tag) const;
 
     void addUpdate(Node& target, int priority);
-    void stopUpdate(const Node& target);
 
     void addTimer(Node& target, std::string_view key, const TimerPlan& plan, std::function<void()> function);
     void stopTimer(const Node& target, std::string_view key);

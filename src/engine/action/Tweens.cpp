@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-/// Sets a node's state for a progress from 0 to 1.
+// Sets a node's state for a progress from 0 to 1.
 using Apply = std::function<void(Node&, float progress)>;
-/// Reads a node's start values and says how to go on from them.
+// Reads a node's start values and says how to go on from them.
 using Plan = std::function<Apply(const Node&)>;
 using Reverse = std::function<Action*()>;
 
@@ -36,13 +36,13 @@ public:
     explicit Delay(double seconds) : Action(seconds) {}
 };
 
-/// Exactly `to` at progress 1.
+// Exactly `to` at progress 1.
 template <class T>
 T blend(T from, T to, float progress) {
     return progress == 1 ? to : from + (to - from) * progress;
 }
 
-/// Takes a property from its start value to `goal(start value)`.
+// Takes a property from its start value to `goal(start value)`.
 template <class T, class Goal>
 Plan change(T (Node::*get)() const, void (Node::*set)(T), Goal goal) {
     return [=](const Node& start) -> Apply {
@@ -54,7 +54,7 @@ Plan change(T (Node::*get)() const, void (Node::*set)(T), Goal goal) {
 
 Plan swingTo(float (Node::*get)() const, void (Node::*set)(float), float degrees) {
     return [=](const Node& start) -> Apply {
-        const float from = degrees + std::remainder((start.*get)() - degrees, 360.f);
+        const float from = degrees + std::remainder((start.*get)() - degrees, kFullTurn);
         return [=](Node& node, float progress) { (node.*set)(blend(from, degrees, progress)); };
     };
 }
@@ -127,7 +127,7 @@ Action* rotateTo(float seconds, float degrees) {
 Action* rotateBy(float seconds, float degrees) {
     // Whole turns are dropped, or an endless spin would run out of precision.
     const auto plan = [=](const Node& start) -> Apply {
-        return [=, from = std::fmod(start.rotation(), 360.f)](Node& node, float progress) {
+        return [=, from = std::fmod(start.rotation(), kFullTurn)](Node& node, float progress) {
             node.setRotation(from + degrees * progress);
         };
     };

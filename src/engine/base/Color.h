@@ -4,13 +4,14 @@
 
 namespace engine {
 
-inline constexpr int kOpaque = 255;
+inline constexpr int kFullChannel = 255;
+inline constexpr int kOpaque = kFullChannel;
 
 /// Eight bits a channel, not premultiplied.
 struct Color {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
+    std::uint8_t r = kFullChannel;
+    std::uint8_t g = kFullChannel;
+    std::uint8_t b = kFullChannel;
     std::uint8_t a = kOpaque;
 
     /// An opaque colour from 0xRRGGBB.

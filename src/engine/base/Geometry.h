@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 namespace engine {
 
 /// A point or an offset in design units: origin bottom left, y up.
@@ -20,6 +22,9 @@ struct Vec2 {
 };
 
 inline constexpr Vec2 kAnchorCenter{0.5f, 0.5f};
+
+/// In degrees.
+inline constexpr float kFullTurn = 360;
 
 struct Size {
     float width = 0;
@@ -74,7 +79,7 @@ struct Transform {
 };
 
 constexpr float toRadians(float degrees) {
-    return degrees * (3.14159265358979f / 180);
+    return degrees * (2 * std::numbers::pi_v<float> / kFullTurn);
 }
 
 }  // namespace engine

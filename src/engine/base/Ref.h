@@ -68,7 +68,7 @@ private:
     }
 
     T* _object = nullptr;
-    // The same object, so that a class may hold a handle to a type it has only declared.
+    /// The same object, so that a class may hold a handle to a type it has only declared.
     Ref* _counted = nullptr;
 };
 

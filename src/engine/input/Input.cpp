@@ -9,7 +9,7 @@ namespace {
 
 using Nodes = std::vector<Handle<Node>>;
 
-/// Appends the wanted nodes of the tree, against the order of drawing.
+// Appends the wanted nodes of the tree, against the order of drawing.
 void collect(Node& node, bool (*wanted)(const Node&), Nodes& found) {
     const Nodes& children = node.children();
     auto child = children.rbegin();

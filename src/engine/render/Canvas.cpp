@@ -10,7 +10,7 @@ namespace {
 constexpr int kStencilBits = 8;
 constexpr std::size_t kAlpha = 3;
 
-/// With premultiplied colours, alpha 0 hides nothing behind: adding needs no batch of its own.
+// With premultiplied colours, alpha 0 hides nothing behind: adding needs no batch of its own.
 std::array<std::uint8_t, 4> premultiplied(Color color, Blend blend = Blend::Normal) {
     const Color scaled = color * Color{color.a, color.a, color.a};
     return {scaled.r, scaled.g, scaled.b, blend == Blend::Additive ? std::uint8_t{0} : color.a};

@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-/// Each box costs a walk through the frame's batches.
+// Each box costs a walk through the frame's batches.
 constexpr std::size_t kMaxAreas = 8;
-/// Boxes closer than this, in design units, are cheaper to draw as one.
+// Boxes closer than this, in design units, are cheaper to draw as one.
 constexpr float kNear = 16;
-/// How many quads ahead a match is looked for. Giving up only makes an area larger than it need be.
+// How many quads ahead a match is looked for. Giving up only makes an area larger than it need be.
 constexpr std::ptrdiff_t kLookAhead = 512;
 
 struct Stroke {
@@ -41,8 +41,8 @@ float surfaceOf(const Scissor& box) {
     return (box.right - box.left) * (box.top - box.bottom);
 }
 
-/// The area that the box is to join: one nearby, or if there is no room for another, the one that grows
-/// least.
+// The area that the box is to join: one nearby, or if there is no room for another, the one that grows
+// least.
 auto partnerFor(const Scissor& box, std::vector<Scissor>& areas) {
     const auto near =
         std::ranges::find_if(areas, [&](const Scissor& area) { return overlap(area, widened(box, kNear)); });

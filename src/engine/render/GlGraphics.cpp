@@ -14,8 +14,8 @@ namespace {
 constexpr std::array<GLushort, 6> kQuadIndices{0, 1, 2, 2, 1, 3};
 constexpr GLuint kAllStencilBits = 0xFF;
 
-/// The smaller levels are made here rather than by glGenerateMipmap, after which Mesa's software renderer
-/// holds on to the texture long after it is deleted.
+// The smaller levels are made here rather than by glGenerateMipmap, after which Mesa's software renderer
+// holds on to the texture long after it is deleted.
 void upload(const Image& image, int level, bool mipmaps) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.data());
@@ -69,7 +69,7 @@ void setEnabled(GLenum capability, bool enabled) {
     (enabled ? glEnable : glDisable)(capability);
 }
 
-/// The buffer stays bound, and goes with the context.
+// The buffer stays bound, and goes with the context.
 void bindQuadIndices() {
     std::vector<GLushort> indices;
     for (std::size_t quad = 0; quad < DrawList::kMaxQuadsPerBatch; ++quad) {
@@ -107,7 +107,7 @@ void applyScissor(const PixelRect& pixels) {
     glScissor(pixels.x, pixels.y, pixels.size.width, pixels.size.height);
 }
 
-/// From the first quad that reaches into the area to the last.
+// From the first quad that reaches into the area to the last.
 std::span<const Quad> trimmedTo(const Scissor& area, std::span<const Quad> quads) {
     while (!quads.empty() && !overlap(boundsOf(quads.front()), area)) {
         quads = quads.subspan(1);

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-/// Keeps a mipmap level in use until the next one has about a texel for every pixel.
+// Keeps a mipmap level in use until the next one has about a texel for every pixel.
 constexpr float kMipmapBias = -0.45f;
 constexpr float kFirstLevelBias = -8;
 

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int kLeastHeight = 270;
-/// Leaves room for the title bar.
+// Leaves room for the title bar.
 constexpr double kMostOfDesktop = 0.94;
 
 [[noreturn]] void fail(const std::string& what) {
@@ -54,8 +54,8 @@ PixelSize sizeOnDesktop(const WindowOptions& options) {
     return {static_cast<int>(size.width * scale), static_cast<int>(size.height * scale)};
 }
 
-/// Mesa keeps tables for the life of the process. Unloading it with the context would orphan them, which a
-/// leak checker reports, and would make the next window load it all again.
+// Mesa keeps tables for the life of the process. Unloading it with the context would orphan them, which a
+// leak checker reports, and would make the next window load it all again.
 void keepDriverLoaded() {
     std::vector<std::string> libraries;
     dl_iterate_phdr(

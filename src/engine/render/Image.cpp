@@ -71,7 +71,7 @@ void unpremultiply(Image::Pixel& pixel) {
     }
 }
 
-/// A stream whose bytes are appended to the string.
+// A stream whose bytes are appended to the string.
 SDL_RWops streamInto(std::string& bytes) {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;

@@ -43,11 +43,13 @@ bool standsAlone(unsigned marker) {
 DeclaredSize jpegSize(std::string_view bytes) {
     // Marker (2 bytes), length (2), precision (1), height (2), width (2).
     constexpr std::size_t kFrameHeader = 9;
+    constexpr std::size_t kHeightAt = 5;
+    constexpr std::size_t kWidthAt = 7;
     std::size_t at = kJpegStart.size();
     while (at + kFrameHeader <= bytes.size() && bigEndian(bytes, at, 1) == kJpegMarkerPrefix) {
         const unsigned marker = bigEndian(bytes, at + 1, 1);
         if (startsJpegFrame(marker)) {
-            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+            return {bigEndian(bytes, at + kWidthAt, 2), bigEndian(bytes, at + kHeightAt, 2)};
         }
         if (standsAlone(marker)) {
             break;

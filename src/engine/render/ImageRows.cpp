@@ -11,11 +11,11 @@ using Row = std::vector<Image::Pixel>;
 constexpr unsigned kWeightBits = 8;
 constexpr std::uint32_t kWhole = 1U << kWeightBits;
 
-/// Where the middle of a new pixel lies between two old ones.
+// Where the middle of a new pixel lies between two old ones.
 struct Tap {
     int first = 0;
     int second = 0;
-    /// Of the second, out of kWhole.
+    // Of the second, out of kWhole.
     std::uint32_t weight = 0;
 };
 
@@ -25,7 +25,7 @@ Tap tapFor(int index, int from, int to) {
     return {first, std::min(first + 1, from - 1), static_cast<std::uint32_t>((place - first) * kWhole)};
 }
 
-/// Two channels at a time, each with a spare byte above it for its product.
+// Two channels at a time, each with a spare byte above it for its product.
 Image::Pixel mix(Image::Pixel first, Image::Pixel second, std::uint32_t weight) {
     constexpr std::uint32_t kEvenBytes = 0x00FF00FF;
     constexpr std::uint32_t kRounding = 0x00800080;

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// The library reports damage by a long jump, so no function that it may leave has a local with a destructor.
+// The library reports damage by a long jump, so no function that it may leave has a local with a destructor.
 class PngFile {
 public:
     explicit PngFile(std::string_view bytes) : _unread(bytes) {}
@@ -70,7 +70,7 @@ private:
     }
 
     std::string_view _unread;
-    /// An interlaced file is read at once, since its rows are whole only at its end.
+    // An interlaced file is read at once, since its rows are whole only at its end.
     Image _interlaced;
     int _rowsGiven = 0;
     png_structp _png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, ignore);

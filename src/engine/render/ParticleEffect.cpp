@@ -29,7 +29,7 @@ std::optional<Range> readRange(const pugi::xml_attribute& attribute) {
     return range;
 }
 
-/// "#RRGGBB" or "#RRGGBBAA".
+// "#RRGGBB" or "#RRGGBBAA".
 Color readColor(const pugi::xml_attribute& attribute, Color fallback) {
     const std::string_view text = attribute.value();
     std::uint32_t value = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/render/SpriteFrame.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct ParticleEffect {
     Range life{1, 1};
     Range x;
     Range y;
-    Range angle{0, 360};
+    Range angle{0, kFullTurn};
     Range speed;
     float gravityY = 0;
     /// The share of its speed that a particle loses each second, as a rate of decay.

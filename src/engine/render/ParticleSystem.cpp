@@ -20,7 +20,7 @@ Color mix(Color from, Color to, float share) {
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 
-/// The same seed gives the same values, and neighbouring seeds unrelated ones (SplitMix64).
+// The same seed gives the same values, and neighbouring seeds unrelated ones (SplitMix64).
 class Dice {
 public:
     explicit Dice(std::uint64_t seed) : _state(seed) {}

@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-/// A loose picture this wide, in design units, is a backdrop: it stands still at about its own size, and
-/// covers so many pixels that a software renderer feels the cost of mipmaps.
+// A loose picture this wide, in design units, is a backdrop: it stands still at about its own size, and
+// covers so many pixels that a software renderer feels the cost of mipmaps.
 constexpr float kBackdropWidth = 640;
-/// Sprites come to rest between pixels, where one texel for each pixel would look soft.
+// Sprites come to rest between pixels, where one texel for each pixel would look soft.
 constexpr float kSpriteOversampling = 4.f / 3;
 
 std::optional<PixelSize> measureFile(const std::string& path) {

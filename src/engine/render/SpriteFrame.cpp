@@ -6,10 +6,10 @@
 namespace engine {
 namespace {
 
-/// Along one axis, so that a damaged sheet or layout cannot ask for quads without end.
+// Along one axis, so that a damaged sheet or layout cannot ask for quads without end.
 constexpr long kMostTiles = 512;
 
-/// One axis of a sliced picture, in design units from its left or bottom edge.
+// One axis of a sliced picture, in design units from its left or bottom edge.
 struct SlicedAxis {
     float length;
     float lowBorder;
@@ -18,7 +18,7 @@ struct SlicedAxis {
     float contentHigh;
 };
 
-/// An edge of a slice: where it is drawn, and how far through the content it lies, from 0 to 1.
+// An edge of a slice: where it is drawn, and how far through the content it lies, from 0 to 1.
 struct Cut {
     float position;
     float fraction;
@@ -51,7 +51,7 @@ std::array<Cut, 4> cutsOf(const SlicedAxis& axis, float drawnLength) {
             cut(axis.contentHigh, drawnHigh)};
 }
 
-/// Visits the two edges of each slice. A tiled middle repeats the whole number of times that fits best.
+// Visits the two edges of each slice. A tiled middle repeats the whole number of times that fits best.
 template <class Visit>
 void forEachSlice(const SlicedAxis& axis, float drawnLength, bool tiled, const Visit& visit) {
     const auto [start, low, high, end] = cutsOf(axis, drawnLength);

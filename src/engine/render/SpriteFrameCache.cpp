@@ -23,7 +23,7 @@ std::optional<Insets> readInsets(const char* pixels) {
     return insets;
 }
 
-/// A sheet counts in pixels and from the top.
+// A sheet counts in pixels and from the top.
 SpriteFrame::Shape readShape(const pugi::xml_node& frame, Size texture) {
     const auto units = [&](const char* name) {
         return frame.attribute(name).as_float() / kBakedPixelsPerUnit;

@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-/// The window's density, in steps so that a small resize loads nothing again.
+// The window's density, in steps so that a small resize loads nothing again.
 float wantedDensity() {
     constexpr float kStepsPerUnit = 8;
     return std::clamp(std::ceil(pixelsPerUnit() * kStepsPerUnit) / kStepsPerUnit, 1.f, kBakedPixelsPerUnit);

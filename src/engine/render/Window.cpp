@@ -44,7 +44,7 @@ struct Window::Parts {
     PixelSize openedSize;
     GlGraphics graphics;
     Canvas canvas;
-    /// What the window shows; empty when that is lost. Only for comparing: its textures may be gone.
+    // What the window shows; empty when that is lost. Only for comparing: its textures may be gone.
     DrawList shown;
 };
 
@@ -65,7 +65,7 @@ void pressKey(const SDL_KeyboardEvent& event) {
     }
 }
 
-/// The system's input method is on only while a field has the focus.
+// The system's input method is on only while a field has the focus.
 void followTextFocus() {
     const bool wanted = input().textReceiver() != nullptr;
     if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {

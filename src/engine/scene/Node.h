@@ -150,7 +150,6 @@ public:
 
     /// Calls `update` every frame, lower priorities first.
     void scheduleUpdate(int priority = 0);
-    void unscheduleUpdate();
     virtual void update(float /*seconds*/) {}
 
     // Input. The handlers are called while the node is on stage, visible or not.

@@ -4,7 +4,7 @@
 namespace engine {
 namespace {
 
-/// Only for starting things. Stopping must also work for a node that has outlived the engine.
+// Only for starting things. Stopping must also work for a node that has outlived the engine.
 Scheduler& scheduler() {
     return *Scheduler::current();
 }
@@ -81,12 +81,6 @@ bool Node::isScheduled(std::string_view key) const {
 void Node::scheduleUpdate(int priority) {
     _mayHaveJobs = true;
     scheduler().addUpdate(*this, priority);
-}
-
-void Node::unscheduleUpdate() {
-    if (Scheduler* jobs = schedulerIf(_mayHaveJobs)) {
-        jobs->stopUpdate(*this);
-    }
 }
 
 void Node::stopOwnJobs() {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <unistd.h>
 
 namespace engine {
@@ -36,7 +37,7 @@ bool writeToDisk(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-Files::Files(std::string assetFolder, std::string writableFolder)
+Files::Files(const std::string& assetFolder, const std::string& writableFolder)
     : _searchPaths{absoluteFolder(assetFolder)}, _writableFolder(absoluteFolder(writableFolder)) {}
 
 std::string Files::bundledAssetFolder() {
@@ -59,7 +60,7 @@ std::optional<std::string> Files::locate(const std::string& name) const {
         return isRegularFile(name) ? std::optional(name) : std::nullopt;
     }
     for (const std::string& folder : _searchPaths) {
-        if (std::string path = folder + "/" + name; isRegularFile(path)) {
+        if (std::string path = fmt::format("{}/{}", folder, name); isRegularFile(path)) {
             return path;
         }
     }

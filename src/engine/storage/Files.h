@@ -11,7 +11,7 @@ namespace engine {
 /// A name is either an absolute path or an asset's name.
 class Files {
 public:
-    Files(std::string assetFolder, std::string writableFolder);
+    Files(const std::string& assetFolder, const std::string& writableFolder);
 
     /// The folder "assets" beside the running program, or its installed counterpart.
     static std::string bundledAssetFolder();

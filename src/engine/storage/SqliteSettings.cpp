@@ -10,12 +10,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What the `type` column holds: the index of the value's alternative.
+// What the `type` column holds: the index of the value's alternative.
 enum class StoredType { Bool, Int, Double, String };
 
 constexpr const char* kLogSuffix = "-wal";
 
-/// Made aside and renamed, so that an existing file without our table can only be a damaged one.
+// Made aside and renamed, so that an existing file without our table can only be a damaged one.
 void createEmpty(const std::string& path) {
     const std::string draft = path + ".part";
     for (const std::string& leftover : {draft, draft + "-journal", path + kLogSuffix}) {
@@ -25,7 +25,7 @@ void createEmpty(const std::string& path) {
     fs::rename(draft, path);
 }
 
-/// Under a name that no earlier damaged file has.
+// Under a name that no earlier damaged file has.
 std::string setAside(const std::string& path) {
     std::string target = path + ".damaged";
     for (int number = 2; fs::exists(target); ++number) {

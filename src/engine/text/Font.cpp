@@ -18,7 +18,7 @@ namespace {
 constexpr float kGradientTop = 0.8f;
 constexpr float kGradientFoot = -0.18f;
 
-/// Beyond these the description is damaged, and a single glyph could fill the memory.
+// Beyond these the description is damaged, and a single glyph could fill the memory.
 constexpr float kLargestSize = 1000;
 constexpr float kLongestPaintEms = 1;
 
@@ -38,14 +38,14 @@ Typeface* typefaceNamed(const std::string& name) {
     return typeface.get();
 }
 
-/// Fonts with the same gradient get the same object, and so share their glyphs in the atlas.
+// Fonts with the same gradient get the same object, and so share their glyphs in the atlas.
 const TextGradient* shared(const TextGradient& gradient) {
     static std::list<TextGradient> gradients;
     const auto known = std::ranges::find(gradients, gradient);
     return known != gradients.end() ? &*known : &gradients.emplace_back(gradient);
 }
 
-/// From the attribute "color", which is RRGGBB.
+// From the attribute "color", which is RRGGBB.
 Color colorOf(pugi::xml_node node) {
     return Color::hex(std::strtoul(node.attribute("color").as_string("FFFFFF"), nullptr, 16));
 }

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Clear pixels round each glyph. They are drawn with it, so that its edge fades out when filtered.
+// Clear pixels round each glyph. They are drawn with it, so that its edge fades out when filtered.
 constexpr int kMargin = 1;
 
 Image paint(const GlyphMask& mask, const GlyphKey& key) {
@@ -25,7 +25,7 @@ Image paint(const GlyphMask& mask, const GlyphKey& key) {
     return image;
 }
 
-/// Room for about as much text whatever the size of the window.
+// Room for about as much text whatever the size of the window.
 int wantedSide() {
     constexpr float kSideInUnits = 896;
     constexpr float kLargestSide = 2048;

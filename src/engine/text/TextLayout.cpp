@@ -13,31 +13,31 @@ namespace {
 constexpr char32_t kEllipsis = U'…';
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
-/// Few steps, because each one is another set of glyphs in the atlas.
+// Few steps, because each one is another set of glyphs in the atlas.
 constexpr std::array kShrinkSteps = {1.0f, 0.95f, 0.9f, 0.85f, 0.8f};
 
-/// Ems from the middle of a line down to its baseline: half the height of a capital.
+// Ems from the middle of a line down to its baseline: half the height of a capital.
 constexpr float kBaselineDrop = 0.34f;
 
-/// Ems forgiven, so that a text fits a box made from its own measured size.
+// Ems forgiven, so that a text fits a box made from its own measured size.
 constexpr float kTolerance = 0.001f;
 
 float inEms(float side, float fontSize) {
     return side > 0 ? side / fontSize + kTolerance : kUnbounded;
 }
 
-/// One line is shown however low the box is.
+// One line is shown however low the box is.
 std::size_t linesThatFit(float height) {
     constexpr float kPlenty = 1e6f;
     return static_cast<std::size_t>(std::clamp(height / TextLayout::kLineHeight, 1.0f, kPlenty));
 }
 
-/// The part of the spare room that goes to the left of the text.
+// The part of the spare room that goes to the left of the text.
 float shareBefore(HAlign alignment) {
     return alignment == HAlign::Left ? 0.0f : alignment == HAlign::Center ? 0.5f : 1.0f;
 }
 
-/// The part of the spare room that goes above the text.
+// The part of the spare room that goes above the text.
 float shareBefore(VAlign alignment) {
     return alignment == VAlign::Top ? 0.0f : alignment == VAlign::Center ? 0.5f : 1.0f;
 }
@@ -78,7 +78,7 @@ float TextLayout::widthOf(const Line& line) const {
     return last.start + last.glyph.advance - _letters[line.begin].start + ellipsis;
 }
 
-/// The longest line that starts at `begin`. It ends after a word if it can, and holds at least one letter.
+// The longest line that starts at `begin`. It ends after a word if it can, and holds at least one letter.
 TextLayout::Line TextLayout::lineFrom(std::size_t begin, float maxWidth) const {
     std::size_t wordEnd = begin;
     std::size_t at = begin;

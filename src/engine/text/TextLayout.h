@@ -37,7 +37,7 @@ public:
     bool isShortened() const;
 
 private:
-    // Until the glyphs are placed, lengths are ems.
+    /// Until the glyphs are placed, lengths are ems.
     struct Letter {
         char32_t character = 0;
         Glyph glyph;

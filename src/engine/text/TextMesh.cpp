@@ -12,14 +12,14 @@
 namespace engine {
 namespace {
 
-/// A scaled node's glyphs are rasterised at one of these zooms, so that an animation makes few sets.
+// A scaled node's glyphs are rasterised at one of these zooms, so that an animation makes few sets.
 constexpr std::array kZooms = {0.5f, 1.0f, 1.5f, 2.0f, 3.0f};
-/// How far glyphs may be stretched before the next zoom is taken.
+// How far glyphs may be stretched before the next zoom is taken.
 constexpr float kMaxStretch = 1.15f;
-/// Pixels to the em; larger text is stretched.
+// Pixels to the em; larger text is stretched.
 constexpr float kMaxRasterSize = 256;
 
-/// Below this many pixels to the em, starting each glyph on a whole pixel would space words unevenly.
+// Below this many pixels to the em, starting each glyph on a whole pixel would space words unevenly.
 constexpr float kSmallRasterSize = 40;
 constexpr float kSmallTextPhases = 3;
 
@@ -33,7 +33,7 @@ float roundTo(float value, float stepsPerUnit) {
     return std::round(value * stepsPerUnit) / stepsPerUnit;
 }
 
-/// Text that is neither scaled nor turned lands on whole pixels, where it is sharpest.
+// Text that is neither scaled nor turned lands on whole pixels, where it is sharpest.
 Transform snapped(Transform transform, float density) {
     if (transform.xAxis == Vec2{1, 0} && transform.yAxis == Vec2{0, 1}) {
         transform.offset = {roundTo(transform.offset.x, density), roundTo(transform.offset.y, density)};

@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-/// Characters are drawn one by one, so pairs are measured without ligatures.
+// Characters are drawn one by one, so pairs are measured without ligatures.
 constexpr std::array kNoLigatures = {
     hb_feature_t{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     hb_feature_t{HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
@@ -24,12 +24,12 @@ struct Releaser {
 
 using OwnedGlyph = std::unique_ptr<FT_GlyphRec, Releaser<FT_Done_Glyph>>;
 
-/// FreeType counts in 64ths of a pixel.
+// FreeType counts in 64ths of a pixel.
 FT_Pos toFixed(float pixels) {
     return std::lround(pixels * 64);
 }
 
-/// Runs a FreeType operation that replaces a glyph by a new one, or leaves it alone and fails.
+// Runs a FreeType operation that replaces a glyph by a new one, or leaves it alone and fails.
 bool convert(OwnedGlyph& glyph, auto operation) {
     FT_Glyph raw = glyph.release();
     const FT_Error error = operation(&raw);
@@ -53,7 +53,7 @@ GlyphMask toMask(OwnedGlyph glyph, float shift) {
     return mask;
 }
 
-/// Adds `inner` to `outer`, whose bounds contain it.
+// Adds `inner` to `outer`, whose bounds contain it.
 void unite(GlyphMask& outer, const GlyphMask& inner) {
     const int left = inner.left - outer.left;
     const int top = outer.top - inner.top;
@@ -70,7 +70,7 @@ void unite(GlyphMask& outer, const GlyphMask& inner) {
 
 }  // namespace
 
-/// FreeType draws; HarfBuzz measures, as only it reads the kerning tables of modern typefaces.
+// FreeType draws; HarfBuzz measures, as only it reads the kerning tables of modern typefaces.
 struct Typeface::Handles {
     std::string bytes;
     std::unique_ptr<FT_LibraryRec_, Releaser<FT_Done_FreeType>> library;

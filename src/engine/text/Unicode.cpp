@@ -16,8 +16,8 @@ bool isPlainAscii(char byte) {
     return byte >= ' ' && byte <= '~';
 }
 
-/// Puts `accent` on `letter`, which may carry accents already. Only accents in their canonical order
-/// compose (the dot of "ệ" comes before its hat), so the letter is taken apart first.
+// Puts `accent` on `letter`, which may carry accents already. Only accents in their canonical order
+// compose (the dot of "ệ" comes before its hat), so the letter is taken apart first.
 char32_t withAccent(char32_t letter, char32_t accent) {
     std::u32string accents(1, accent);
     hb_codepoint_t base = letter;

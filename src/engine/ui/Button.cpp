@@ -45,7 +45,7 @@ void Button::onStateChanged() {
     }
 }
 
-/// The pressed look is only drawn: no position or scale changes, so it never fights an animation.
+// The pressed look is only drawn: no position or scale changes, so it never fights an animation.
 void Button::drawWithChildren(Canvas& canvas, const DrawState& state) {
     if (!looksPressed()) {
         ImageView::drawWithChildren(canvas, state);

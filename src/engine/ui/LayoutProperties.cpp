@@ -39,7 +39,7 @@ private:
     std::string _file;
 };
 
-/// Reads a node's properties, giving the fallback for those it does not have.
+// Reads a node's properties, giving the fallback for those it does not have.
 class Properties {
 public:
     explicit Properties(const LayoutData& data) : _data(data) {}

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// A drag turns the page if, carried on at its speed for this long, it would cover this share of the view.
+// A drag turns the page if, carried on at its speed for this long, it would cover this share of the view.
 constexpr float kFlingSeconds = 0.15f;
 constexpr float kTurnShare = 0.25f;
 

@@ -6,16 +6,16 @@
 namespace engine {
 namespace {
 
-/// How far a finger moves before its touch is a drag.
+// How far a finger moves before its touch is a drag.
 constexpr float kDragThreshold = 12;
-/// The share of a drag that counts beyond the ends.
+// The share of a drag that counts beyond the ends.
 constexpr float kPullResistance = 0.35f;
 constexpr float kWheelStep = 90;
-/// Rates of exponential decay, a second.
+// Rates of exponential decay, a second.
 constexpr float kFriction = 3.5f;
 constexpr float kGlideRate = 14;
 constexpr float kVelocitySmoothing = 25;
-/// Below these the content is at rest.
+// Below these the content is at rest.
 constexpr float kRestSpeed = 12;
 constexpr float kRestDistance = 0.25f;
 

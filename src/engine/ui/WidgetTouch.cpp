@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-/// Whether the test holds for the widget or for any widget above it in the tree.
+// Whether the test holds for the widget or for any widget above it in the tree.
 template <class Test>
 bool anyUpFrom(const Widget& start, Test test) {
     for (const Node* node = &start; node; node = node->parent()) {
@@ -61,7 +61,7 @@ bool Widget::acceptsTouchAt(Vec2 world) const {
            });
 }
 
-/// The area is widened in the parent's space, so that neighbours scaled together keep their distance.
+// The area is widened in the parent's space, so that neighbours scaled together keep their distance.
 bool Widget::touchAreaContains(Vec2 world) const {
     const Rect box = boundingBox();
     if (box.size.width <= 0 || box.size.height <= 0) {

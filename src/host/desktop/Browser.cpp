@@ -37,8 +37,8 @@ std::optional<std::string> targetOf(const std::string& link) {
     return isWebAddress(link) ? std::optional(link) : std::nullopt;
 }
 
-/// In a session of its own, so that the browser outlives the game's terminal, and with none of the signals
-/// that the game holds back or ignores.
+// In a session of its own, so that the browser outlives the game's terminal, and with none of the signals
+// that the game holds back or ignores.
 std::optional<pid_t> startOpener(std::string target) {
     sigset_t none;
     sigset_t all;
@@ -63,7 +63,7 @@ std::optional<pid_t> startOpener(std::string target) {
     return error == 0 ? std::optional(process) : std::nullopt;
 }
 
-/// The opener may run for as long as the browser does, so it is never waited for.
+// The opener may run for as long as the browser does, so it is never waited for.
 void watchOpener(pid_t process, std::function<void()> onFailure) {
     engine::Node* watcher = engine::create<engine::Node>();
     engine::stage().overlay().addChild(watcher);

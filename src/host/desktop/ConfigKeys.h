@@ -9,7 +9,7 @@ enum class ConfigType {
     Integer,
     Number,
     Text,
-    Json,  // the game reads a text; the file may also hold the object or array itself
+    Json,  ///< The game reads a text; the file may also hold the object or array itself.
 };
 
 struct ConfigKey {

@@ -27,7 +27,7 @@ float readingSeconds(const std::string& message) {
     return std::min(kSecondsToNotice + kSecondsPerByte * static_cast<float>(message.size()), kLongest);
 }
 
-/// The layout has room for the longest message; the plate shrinks around a shorter one.
+// The layout has room for the longest message; the plate shrinks around a shorter one.
 engine::Widget* buildPlate(const std::string& message) {
     engine::Widget* plate = engine::loadLayoutNode("desktop/Toast.csb", kToastName);
     auto* label = plate->find<engine::Text>("Message");

@@ -19,7 +19,7 @@ constexpr std::array kTips{TextId::TipMelds,  TextId::TipHighCards, TextId::TipT
                            TextId::TipLayOff, TextId::TipPayForAll, TextId::TipAces,  TextId::TipUTron};
 constexpr int kProgressSteps = 1000;
 
-/// In turn, from a start that differs between runs. A random draw would change the deals of a seeded game.
+// In turn, from a start that differs between runs. A random draw would change the deals of a seeded game.
 TextId nextTip() {
     static auto turn = static_cast<size_t>(GameUtils::getCurrentTime());
     return kTips.at(turn++ % kTips.size());

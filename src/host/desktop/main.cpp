@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kExitUsage = 2;
 
-/// One line, whatever the names in it hold.
+// One line, whatever the names in it hold.
 void complain(std::string message) {
     std::ranges::replace_if(
         message, [](unsigned char c) { return std::iscntrl(c); }, ' ');

@@ -15,7 +15,7 @@
 namespace quav {
 namespace {
 
-/// Lets `quit` find the game for as long as this lives.
+// Lets `quit` find the game for as long as this lives.
 class Quittable {
 public:
     explicit Quittable(Runtime& runtime) { set(&runtime); }

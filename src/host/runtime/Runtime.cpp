@@ -18,12 +18,12 @@ using Clock = FramePacer::Clock;
 
 constexpr const char* kTitle = "Quav";
 constexpr const char* kIcon = "desktop/icon.png";
-/// How often a screen at rest is looked at, unless the player does something.
+// How often a screen at rest is looked at, unless the player does something.
 constexpr double kRestingFrameSeconds = 0.1;
-/// How often a minimised game wakes, to try a failed commit again.
+// How often a minimised game wakes, to try a failed commit again.
 constexpr double kMinimisedWakeSeconds = 30;
 
-/// Passes the profile on, which stays untouched when there is nothing to play with.
+// Passes the profile on, which stays untouched when there is nothing to play with.
 const std::string& profileOfWholeGame(const RuntimeOptions& options) {
     if (!std::filesystem::is_directory(options.assetFolder)) {
         throw std::runtime_error("the game's assets are not in " + options.assetFolder);

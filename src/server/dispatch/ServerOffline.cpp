@@ -16,7 +16,7 @@
 namespace quav {
 namespace {
 
-/// Despite its name, true once the profile has been set up.
+// Despite its name, true once the profile has been set up.
 constexpr const char* kProfileExistsKey = "first_time_in_game";
 constexpr int kNoId = -1;
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "channel/AnswerResults.h"
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
 #include "common/Globals.h"
@@ -12,10 +13,8 @@
 namespace quav {
 namespace {
 
-/// Below this the user is offered a way back to the tables.
+// What a user who has too little to play may take for nothing.
 constexpr int kFreeGold = 10'000;
-
-enum class SaviorType { FreeGold = 0, Video = 1 };
 
 template <class Money>
 JsonObject describeOffer(SaviorType type, Money money) {
@@ -25,7 +24,7 @@ JsonObject describeOffer(SaviorType type, Money money) {
 }  // namespace
 
 void ServerOffline::onLogInBonusMoney() {
-    sendHourlyBonusData(0);
+    sendHourlyBonusData(kResultNone);
     const LogInBonus bonus = SvrUserProfile::getLogInBonus();
     JsonObject answer = makeMessage(MessageID::LogInBonusAnswer)
                             .add("result", bonus.kind)
@@ -61,7 +60,7 @@ void ServerOffline::onRequestBonus() {
         _getBonusGold = true;
     }
     sendToClient(makeMessage(MessageID::BonusMoneyWatchVideoAnswer)
-                     .add("result", pays ? 1 : 0)
+                     .add("result", pays ? kResultOk : kResultNone)
                      .add("money", SvrUserProfile::getMoney())
                      .add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
 }
@@ -69,8 +68,9 @@ void ServerOffline::onRequestBonus() {
 void ServerOffline::onRequestSaviorBonus() {
     SvrUserProfile::setMoney(MoneyReason::kSaviorBonus, kFreeGold);
     _getBonusGold = true;
-    sendToClient(
-        makeMessage(MessageID::GoldBonusAnswer).add("result", 1).add("money", SvrUserProfile::getMoney()));
+    sendToClient(makeMessage(MessageID::GoldBonusAnswer)
+                     .add("result", kResultOk)
+                     .add("money", SvrUserProfile::getMoney()));
 }
 
 void ServerOffline::onRequestSaviorPopup() {
@@ -83,7 +83,7 @@ void ServerOffline::onRequestSaviorPopup() {
             .add("video_reward_enable", SvrTimeBonus::isVideoRewardEnabled())
             .add("video_reward_available_at", SvrTimeBonus::getCurrentVideoRewardAvailableAt(true))};
     sendToClient(
-        makeMessage(MessageID::ShowGoldBonusPopupAnswer).add("result", 1).add("savior_list", offers));
+        makeMessage(MessageID::ShowGoldBonusPopupAnswer).add("result", kResultOk).add("savior_list", offers));
 }
 
 void ServerOffline::onVideoAdsMoney() {

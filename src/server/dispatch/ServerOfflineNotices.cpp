@@ -1,5 +1,6 @@
 // What the game has to say to the user: mail, reminders and the plea for a rating.
 
+#include "channel/AnswerResults.h"
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
 #include "server/dispatch/AnswerItems.h"
@@ -58,14 +59,14 @@ void ServerOffline::onClaimRewardMailbox(const std::string& type, const std::str
 void ServerOffline::onGetLocalNotificationData() {
     sendToClient(
         makeMessage(MessageID::LocalNotificationDataAnswer)
-            .add("result", 1)
+            .add("result", kResultOk)
             .add("notifications", SvrLocalNotification::getLocalNotificationData(), describeReminder));
 }
 
 void ServerOffline::onRequestCheckShowRatingPopup(int occasion) {
     const std::string condition = SvrRating::offerRating(static_cast<RatingOccasion>(occasion));
     sendToClient(makeMessage(MessageID::CheckShowRatingPopupAnswer)
-                     .add("result", condition.empty() ? 0 : 1)
+                     .add("result", condition.empty() ? kResultNone : kResultOk)
                      .add("rating_state", SvrRating::getCountShowRatingPopup())
                      .add("rating_condition", condition));
 }
@@ -73,7 +74,7 @@ void ServerOffline::onRequestCheckShowRatingPopup(int occasion) {
 void ServerOffline::onRequestRatingSumbit(int stars) {
     SvrRating::submitRating(stars);
     sendToClient(makeMessage(MessageID::RatingSubmitAnswer)
-                     .add("result", 1)
+                     .add("result", kResultOk)
                      .add("rating_star", stars)
                      .add("rating_state", SvrRating::getStateRating()));
 }

@@ -1,3 +1,4 @@
+#include "channel/AnswerResults.h"
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
 #include "common/Globals.h"
@@ -12,8 +13,6 @@
 namespace quav {
 namespace {
 
-constexpr int kChanged = 1;
-constexpr int kNothingClaimed = 0;
 constexpr std::string_view kConditionKey = "condition_city";
 
 std::vector<SvrCity> citiesOnOffer() {
@@ -51,7 +50,7 @@ void addLevelAndAds(JsonObject& answer) {
 
 void ServerOffline::onRequestUserProfileData(const JsonDocument& request) {
     SvrUserProfile::setVersionCode(JsonHelper::getInt(request, "version_code"));
-    sendHourlyBonusData(kNothingClaimed);
+    sendHourlyBonusData(kResultNone);
     if (JsonHelper::getString(request, "where") == "lobby") {
         SvrMailbox::_listMailbox = SvrMailbox::getMailboxList();
     }
@@ -74,13 +73,13 @@ void ServerOffline::onRequestUserData() {
 
 void ServerOffline::onRequestChangeName(const std::string& name) {
     SvrUserProfile::setName(name);
-    sendToClient(makeMessage(MessageID::ChangeNameAnswer).add("result", kChanged).add("name", name));
+    sendToClient(makeMessage(MessageID::ChangeNameAnswer).add("result", kResultOk).add("name", name));
 }
 
 void ServerOffline::onRequestChangeAvatar(const std::string& path) {
     SvrUserProfile::setAvatar(path);
     sendToClient(
-        makeMessage(MessageID::ChangeProfilePictureAnswer).add("result", kChanged).add("img_path", path));
+        makeMessage(MessageID::ChangeProfilePictureAnswer).add("result", kResultOk).add("img_path", path));
 }
 
 }  // namespace quav

@@ -1,4 +1,5 @@
 #include "bridge/RemoteConfig.h"
+#include "channel/AnswerResults.h"
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
 #include "common/Calendar.h"
@@ -13,11 +14,10 @@
 namespace quav {
 namespace {
 
-constexpr int kLoaded = 1;
 constexpr int kPenaltyBets = 3;
 constexpr int kJackpotPenaltyBets = 5;
 
-/// Never negative: a damaged record must not pay out.
+// Never negative: a damaged record must not pay out.
 double penaltyFor(const JsonValue& match) {
     const bool atJackpot = CityType{JsonHelper::getInt(match, "city_id")} == CityType::Jackpot;
     return GameUtils::unifyMoneyValue(JsonHelper::getDouble(match, "bet")) *
@@ -34,7 +34,7 @@ void ServerOffline::onLoadSavedMatch() {
                                  -penaltyFor(JsonHelper::getValue(record, saved_match::kMember)));
         VorlGameMatchManager::deleteSavedMatch();
     }
-    sendToClient(makeMessage(MessageID::LoadSavedMatchAnswer).add("result", kLoaded));
+    sendToClient(makeMessage(MessageID::LoadSavedMatchAnswer).add("result", kResultOk));
 }
 
 void ServerOffline::onSuggestUpdate() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/AnswerResults.h"
 #include "channel/Message.h"
 #include "channel/ServerManager.h"
 #include "server/dispatch/ServerOffline.h"
@@ -12,8 +13,6 @@
 
 namespace quav {
 namespace {
-
-enum class Admission { Allowed = 1, Refused = 0, TooPoorForJackpot = -1 };
 
 constexpr int kMissing = -1;
 constexpr int kStandardRule = 0;
@@ -28,11 +27,11 @@ Admission admit(int city, int table, double money) {
         return Admission::Refused;
     }
     const bool tooPoor = CityType{city} == CityType::Jackpot && money < s_jackpotRequire.requireMoneyMinimum;
-    return tooPoor ? Admission::TooPoorForJackpot : Admission::Allowed;
+    return tooPoor ? Admission::BelowJackpotMinimum : Admission::Granted;
 }
 
 void addAdmission(JsonObject& answer, Admission admission) {
-    if (admission == Admission::TooPoorForJackpot) {
+    if (admission == Admission::BelowJackpotMinimum) {
         answer.add("require", s_jackpotRequire.requireMoneyMinimum);
     }
     answer.add("result", admission);
@@ -78,7 +77,7 @@ void ServerOffline::onRequestJoinCity(const JsonDocument& request) {
     if (admission != Admission::Refused) {
         answer.add("city_id", city).add("table_id", table).add("bet", bet).add("bonus", kPlainWinnings);
     }
-    if (admission == Admission::Allowed) {
+    if (admission == Admission::Granted) {
         const GameMatchBundle bundle = makeBundle(city, table, bet, money);
         if (bundle.isJackpot) {
             s_jackpotRequire.giveJackpotMoney = bundle.jackpotFee;

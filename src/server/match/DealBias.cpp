@@ -15,9 +15,9 @@
 namespace quav {
 namespace {
 
-/// Up to this many matches in all, no computer player is dealt a strong hand.
+// Up to this many matches in all, no computer player is dealt a strong hand.
 constexpr int kBeginnerMatches = 20;
-/// The help for a new user, or one new to a place, fades out over this many matches.
+// The help for a new user, or one new to a place, fades out over this many matches.
 constexpr int kLearningMatches = 50;
 constexpr float kNewCityHelp = 0.5f;
 constexpr int kLongLoseStreak = 5;
@@ -25,11 +25,11 @@ constexpr float kLoseStreakHelp = 0.5f;
 
 constexpr float kStrongWinPercent = 50;
 constexpr int kMatchesPerHardTier = 50;
-/// By the matches played at the place: from 50, from 100, ...
+// By the matches played at the place: from 50, from 100, ...
 constexpr std::array kHardChances{0.55f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
 constexpr double kWinStreakForCertainHardPlay = 10;
 
-/// Falls from 1 to 0 as the user learns.
+// Falls from 1 to 0 as the user learns.
 float inexperience(int matches) {
     return 1 - static_cast<float>(std::min(matches, kLearningMatches)) / kLearningMatches;
 }

@@ -15,12 +15,12 @@ namespace {
 
 constexpr std::string_view kAcceptedKey = "action_result";
 
-/// What a draw or a take did.
+// What a draw or a take did.
 struct Acquisition {
     CardValue card = kNoCard;
     double reward = 0;
     int takenFrom = kNoSlot;
-    /// The seat whose discard filled the gap, and whether that gives it another turn.
+    // The seat whose discard filled the gap, and whether that gives it another turn.
     int movedFrom = kNoSlot;
     CardValue movedCard = kNoCard;
     bool playsAgain = false;
@@ -32,7 +32,7 @@ CardValue popLast(CardList& cards) {
     return card;
 }
 
-/// The round's first seat fills the gap in the previous seat's row, and the round starts one seat later.
+// The round's first seat fills the gap in the previous seat's row, and the round starts one seat later.
 Acquisition takeDiscard(MatchState& state, HandCard& taker) {
     HandCard& previous = state.handCards[state.previousSlot()];
     HandCard& first = state.handCards[state.slotAt(state.roundStartIndex)];
@@ -63,7 +63,7 @@ void sendAcquisition(const MatchState& state, const Acquisition& got) {
                      .add("start_round_index", state.slotAt(state.roundStartIndex)));
 }
 
-/// False also when `wanted` names a card twice.
+// False also when `wanted` names a card twice.
 bool holdsAll(const CardList& held, const CardList& wanted) {
     return RuleUtil::without(wanted, held).empty();
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr float kMinThinkingSeconds = 0.3f;
 constexpr float kMaxThinkingSeconds = 0.5f;
 
-/// The table as the seat on turn sees it.
+// The table as the seat on turn sees it.
 struct TableView {
     SeatGroup previous, own, next, other;
 };

@@ -1,5 +1,6 @@
 // At a jackpot table every seat pays a fee before each match, and enough wins in a row take the pot.
 
+#include "channel/AnswerResults.h"
 #include "common/MoneyText.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/match/MatchMessages.h"
@@ -13,10 +14,9 @@
 namespace quav {
 namespace {
 
-constexpr int kCannotPayFee = -2;
 constexpr int kExperiencePerRound = 2;
 
-/// Unlike the winnings of a match, this money does not count towards the user's gain in bets.
+// Unlike the winnings of a match, this money does not count towards the user's gain in bets.
 void addJackpotMoney(MatchState& state, int slot, const char* reason, double amount) {
     if (slot == kUserSlot) {
         SvrUserProfile::setMoney(reason, amount);
@@ -54,8 +54,9 @@ void VorlGameMatchManager::extendStreak(int winner) {
 bool VorlGameMatchManager::checkMoneyJackpot(double money) const {
     const double fee = _state.matchBundle.jackpotFee;
     if (money < fee) {
-        sendToClient(
-            makeMessage(MessageID::CheckJackpotMoney).add("result", kCannotPayFee).add("require", fee));
+        sendToClient(makeMessage(MessageID::CheckJackpotMoney)
+                         .add("result", JackpotRefusal::CannotPayFee)
+                         .add("require", fee));
     }
     return money >= fee;
 }

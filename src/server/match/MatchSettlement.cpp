@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "channel/AnswerResults.h"
 #include "common/MoneyText.h"
 #include "common/Numbers.h"
 #include "server/dispatch/ServerOffline.h"
@@ -22,7 +23,6 @@ constexpr int kBetsForInstantWin = 5;
 constexpr int kBetsForPerfectWin = 10;
 constexpr int kExperienceForWin = 10;
 
-constexpr int kUnranked = -1;
 constexpr int kWinnerOrder = 0;
 constexpr int kLoserOrder = 1;
 constexpr int kPayerForAllOrder = 2;
@@ -39,7 +39,7 @@ int betsFor(VorlResultType type) {
     return type == VorlResultType::UTron ? kBetsForPerfectWin : kBetsForInstantWin;
 }
 
-/// Fewest points first. The order in which these exchanges leave equal scores is part of the game.
+// Fewest points first. The order in which these exchanges leave equal scores is part of the game.
 std::vector<int> rankByPoints(const MatchState& state) {
     std::vector<int> ranking = state.playOrder;
     std::rotate(ranking.begin(), ranking.begin() + state.roundStartIndex, ranking.end());

@@ -19,7 +19,7 @@ namespace {
 
 using namespace engine::actions;
 
-/// The time that the client has to show the match's terms, and the fees flying into the pot.
+// The time that the client has to show the match's terms, and the fees flying into the pot.
 constexpr float kInfoSeconds = 0.5f;
 constexpr float kFeeSeconds = 4.5f;
 constexpr int kMaxRedeals = 100;

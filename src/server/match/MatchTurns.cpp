@@ -7,7 +7,7 @@
 namespace quav {
 namespace {
 
-/// A win with this many taken cards is paid by the previous seat alone.
+// A win with this many taken cards is paid by the previous seat alone.
 constexpr std::size_t kTakesThatBlameTheFeeder = 3;
 
 }  // namespace

@@ -14,7 +14,7 @@ using Texts = SvrBotHelper::Texts;
 
 struct ListSource {
     const char* key;
-    /// Stands in for a list that is missing or empty.
+    // Stands in for a list that is missing or empty.
     const char* fallback;
 };
 

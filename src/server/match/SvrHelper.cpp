@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "common/Numbers.h"
 #include "server/match/Shuffle.h"
 #include "server/profile/SvrUserProfile.h"
 
@@ -9,7 +10,6 @@ namespace quav {
 namespace {
 
 constexpr int kShufflePasses = 10;
-constexpr float kPercent = 100;
 
 void dealOne(CardList& deck, CardList& hand) {
     hand.push_back(deck.back());

@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "channel/AnswerResults.h"
 #include "channel/MessageHandler.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/match/MatchMessages.h"
 
 namespace quav {
 namespace {
-
-constexpr int kQuitAccepted = 1;
 
 constexpr std::array kRequests{
     MessageID::QuitInGameRequest,      MessageID::StartGameRequest,     MessageID::DealCardFinishRequest,
@@ -91,12 +90,12 @@ void VorlGameMatchManager::onMessage(MessageID id, const JsonDocument& request) 
 }
 
 void VorlGameMatchManager::onKick() {
-    sendMessageQuitMatch(kQuitAccepted);
+    sendMessageQuitMatch(kResultOk);
     endGame();
 }
 
 void VorlGameMatchManager::endGame() {
-    sendMessageQuitMatch(kQuitAccepted);
+    sendMessageQuitMatch(kResultOk);
     engine::keepUntilFrameEnd(this);  // This runs inside one of the manager's own handlers.
     destroyInstance();
 }

@@ -17,14 +17,14 @@ constexpr int kLevelsAhead = 100;
 constexpr double kExperiencePerWin = 10;
 constexpr double kExperiencePerLoss = 2;
 
-/// A level costs 3 * level + 30. The rounding to single precision after each operation is part of the curve.
+// A level costs 3 * level + 30. The rounding to single precision after each operation is part of the curve.
 int totalFor(int level, int totalBelow) {
     const volatile float growth =
         static_cast<float>(10 * level) * 0.3f;  // volatile: never a fused multiply-add
     return static_cast<int>(std::floor(growth + static_cast<float>(totalBelow + 30)));
 }
 
-/// Spends the experience on as many levels as it buys, stores the outcome and returns the level.
+// Spends the experience on as many levels as it buys, stores the outcome and returns the level.
 int climb(int level, int experience) {
     while (level < SvrLevel::kMaxLevel && experience >= SvrLevel::getLevelExp(level + 1).step) {
         experience -= SvrLevel::getLevelExp(++level).step;

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "channel/AnswerResults.h"
 #include "server/profile/CityType.h"
 #include "server/profile/MoneyReason.h"
 
 namespace quav {
-
-enum class LogInBonusKind { None = 0, Daily = 1, WelcomeBack = 2, Startup = 3 };
 
 /// What the user got for opening the lobby.
 struct LogInBonus {

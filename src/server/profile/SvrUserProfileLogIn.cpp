@@ -48,7 +48,7 @@ LogInBonus payLogInBonus(double now) {
 }  // namespace
 
 LogInBonus SvrUserProfile::getLogInBonus() {
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     const LogInBonus bonus = payLogInBonus(now);
     GameUtils::setDoubleForKeyUserDefault(kLastLogInKey, now);
     return bonus;

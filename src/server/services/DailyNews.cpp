@@ -17,19 +17,25 @@ constexpr const char* kDaysShownKey = "dailynewsshowdaycount";
 constexpr const char* kShownTodayKey = "dailynewsshowcount";
 constexpr const char* kEditionKey = "dailynewsversion";
 
-/// The limits that the current news sets itself.
+constexpr int kDefaultMatchesFirst = 50;
+constexpr int kDefaultDays = 3;
+constexpr int kDefaultShowingsPerDay = 1;
+
+// The limits that the current news sets itself.
 class NewsLimits {
 public:
     bool appliesTo(int versionCode) const {
         return RemoteConfig::getBoolean("function_news_popup_enable", false) &&
                versionCode >= JsonHelper::getInt(_news, "version_code", 0) &&
-               SvrUserProfile::getTotalMatchCount() >= JsonHelper::getInt(_news, "min_match_count", 50);
+               SvrUserProfile::getTotalMatchCount() >=
+                   JsonHelper::getInt(_news, "min_match_count", kDefaultMatchesFirst);
     }
     bool allowsAnotherDay() const {
-        return settings().getInt(kDaysShownKey) < JsonHelper::getInt(_news, "max_show_day", 3);
+        return settings().getInt(kDaysShownKey) < JsonHelper::getInt(_news, "max_show_day", kDefaultDays);
     }
     bool allowsAnotherShowing() const {
-        return settings().getInt(kShownTodayKey) < JsonHelper::getInt(_news, "max_show_per_day", 1);
+        return settings().getInt(kShownTodayKey) <
+               JsonHelper::getInt(_news, "max_show_per_day", kDefaultShowingsPerDay);
     }
 
 private:
@@ -49,7 +55,7 @@ bool UserData::shouldShowDailyNews(int versionCode) {
         !(limits.allowsAnotherDay() || limits.allowsAnotherShowing())) {
         return false;
     }
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     if (GameUtils::dayDiff(now, SvrUserProfile::getLastLogInTime()) > 0) {
         settings().setInt(kShownTodayKey, 1);
         return true;

@@ -20,7 +20,7 @@ int storedStep() {
     return GameUtils::getIntegerForKeyUserDefault(kStepKey, kNotStarted);
 }
 
-/// Any step that the table lacks counts as its last.
+// Any step that the table lacks counts as its last.
 template <class T>
 int withinTable(int step, const std::vector<T>& table) {
     const int last = static_cast<int>(table.size()) - 1;
@@ -38,7 +38,7 @@ void SvrHourlyBonus::initHourlyBonus() {
 }
 
 int SvrHourlyBonus::toNextHourlyBonusReward() {
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     const auto today = static_cast<double>(GameUtils::getStartTimeOfDay(now));
     const std::vector<double>& amounts = _hourlyBonus.at(kLadder);
     const bool goesOn =
@@ -63,7 +63,7 @@ double SvrHourlyBonus::getCurrentHourlyBonusCountDown() {
 }
 
 int SvrHourlyBonus::applyClaimHourlyReward() {
-    if (getCurrentHourlyBonusCountDown() > static_cast<double>(GameUtils::getCurrentTime())) {
+    if (getCurrentHourlyBonusCountDown() > GameUtils::now()) {
         return 0;
     }
     SvrUserProfile::setMoney(MoneyReason::kClaimHourlyReward, getCurrentHourlyBonus());

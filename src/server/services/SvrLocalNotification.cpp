@@ -18,15 +18,13 @@
 namespace quav {
 namespace {
 
+using GameUtils::now;
+
 using Plan = SvrLocalNotification::Plan;
 
-/// A reminder comes this many seconds after its reward, so that the reward is surely there.
+// A reminder comes this many seconds after its reward, so that the reward is surely there.
 constexpr double kGrace = 15;
 constexpr double kLongestDelay = 100.0 * 365 * kSecondsPerDay;
-
-double now() {
-    return static_cast<double>(GameUtils::getCurrentTime());
-}
 
 double nextMidnight() {
     return static_cast<double>(GameUtils::getStartTimeOfNextDay(now()));
@@ -37,7 +35,7 @@ bool isAtValidTime(double fire, const std::vector<double>& window) {
     return window.size() != 2 || (window[0] <= timeOfDay && timeOfDay <= window[1]);
 }
 
-/// Plans the template's nth reminder for a reward that falls due then.
+// Plans the template's nth reminder for a reward that falls due then.
 bool remind(Plan& plan, const NotificationTemplate& source, double due, std::size_t nth = 0) {
     const double fire = std::trunc(due + kGrace);
     const double delay = fire - now();

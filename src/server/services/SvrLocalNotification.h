@@ -38,7 +38,7 @@ public:
     /// Soonest first.
     static Plan getLocalNotificationData();
 
-    // Each appends to the plan and says whether its kind of reminder applies.
+    /// Each appends to the plan and says whether its kind of reminder applies.
     static bool getLocalNotificationDailyBonus(Plan& plan, const NotificationTemplate& source);
     static bool getLocalNotificationTimeBonus(Plan& plan, const NotificationTemplate& source);
     static bool getLocalNotificationHourlyBonus(Plan& plan, const NotificationTemplate& source);

@@ -36,7 +36,7 @@ MailboxData readMail(const JsonValue& mail) {
 }
 
 bool isCurrent(const MailboxData& mail) {
-    const auto now = static_cast<double>(GameUtils::getCurrentTime());
+    const double now = GameUtils::now();
     return mail.start_at <= now && (mail.end_at <= 0 || now <= mail.end_at);
 }
 

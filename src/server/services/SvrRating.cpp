@@ -22,16 +22,16 @@ constexpr const char* kLastOfferKey = "user_rating_show_last_time";
 constexpr int kDefaultNeverShow = 100;
 constexpr int kMostStars = 5;
 
-/// In percent, at single precision.
+// In percent, at single precision.
 double winRate() {
     const double wins = SvrUserProfile::getCountWinMatchUser();
     const double matches = wins + SvrUserProfile::getCountLoseMatchUser();
-    return matches == 0 ? 0 : static_cast<float>(wins) * 100 / static_cast<float>(matches);
+    return matches == 0 ? 0 : static_cast<float>(wins) * kPercent / static_cast<float>(matches);
 }
 
 double minutesSinceLastOffer() {
     const double last = std::trunc(GameUtils::getDoubleForKeyUserDefault(kLastOfferKey));
-    return std::trunc(GameUtils::MinuteDiff(last, static_cast<double>(GameUtils::getCurrentTime())));
+    return std::trunc(GameUtils::MinuteDiff(last, GameUtils::now()));
 }
 
 struct Measure {

@@ -52,7 +52,7 @@ std::optional<Item> findById(const std::vector<Item>& items, int id) {
     return item == items.end() ? std::nullopt : std::optional(*item);
 }
 
-/// What stands against buying a place or a table alike, if anything.
+// What stands against buying a place or a table alike, if anything.
 template <class Item>
 std::optional<PurchaseResult> findRefusal(const std::optional<Item>& item, const ShopShelf& shelf) {
     if (!item || item->status != ShopStatus::Buyable || shelf.owns(item->id)) {

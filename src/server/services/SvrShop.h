@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "channel/AnswerResults.h"
 #include "common/JsonFwd.h"
 #include "server/services/ShopItems.h"
 
 namespace quav {
-
-enum class PurchaseResult { Bought = 1, NotEnoughMoney = -1, ConditionNotMet = -2, NotBuyable = -3 };
 
 /// A purchase's outcome. Only one that went through has the catalogues, as they are after it.
 struct Purchase {

@@ -18,19 +18,17 @@
 namespace quav {
 namespace {
 
+using GameUtils::now;
+
 constexpr const char* kLadderKey = "video_reward_data";
 constexpr const char* kProgressKey = "video_reward_user_data";
 constexpr const char* kLastClaimMember = "last_reward_claimed_at";
-
-double now() {
-    return static_cast<double>(GameUtils::getCurrentTime());
-}
 
 std::string storedText(const char* key) {
     return GameUtils::getStringForKeyUserDefault(key);
 }
 
-/// A damaged record counts as none, or the ladder would stay shut for good.
+// A damaged record counts as none, or the ladder would stay shut for good.
 bool hasStoredRecords() {
     const JsonDocument progress = JsonHelper::parseStringToJson(storedText(kProgressKey));
     return !storedText(kLadderKey).empty() && progress.IsObject() && !progress.ObjectEmpty();
@@ -50,7 +48,7 @@ std::string ladderForLevel(int level) {
     return JsonHelper::convertValueToString(reached ? *reached : table[0]);
 }
 
-/// Both stored records.
+// Both stored records.
 struct Climb {
     VideoLadder ladder = VideoLadder::parse(storedText(kLadderKey));
     VideoLadderProgress progress = VideoLadderProgress::parse(storedText(kProgressKey));
@@ -58,7 +56,7 @@ struct Climb {
     bool isDue() const { return ladder.isSound() && progress.enable && progress.availableAt <= now(); }
     bool canSkip() const { return progress.step >= ladder.skippableStep; }
 
-    /// Starts the wait for `step`, unless the claim just made was yesterday's: then today's ladder begins.
+    // Starts the wait for `step`, unless the claim just made was yesterday's: then today's ladder begins.
     void moveOnTo(int step) {
         if (GameUtils::dayDiff(now(), progress.lastClaimedAt) > 0) {
             SvrTimeBonus::initVideoRewardDatas();
@@ -72,7 +70,7 @@ struct Climb {
     }
 };
 
-/// Nothing when the records were missing; they are then made afresh.
+// Nothing when the records were missing; they are then made afresh.
 std::optional<Climb> loadClimb() {
     if (hasStoredRecords()) {
         return Climb();

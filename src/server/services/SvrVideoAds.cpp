@@ -31,7 +31,7 @@ JsonDocument storedRecord() {
     return JsonHelper::parseStringToJson(GameUtils::getStringForKeyUserDefault(kRecordKey));
 }
 
-/// For the day's nth video.
+// For the day's nth video.
 double bonusFor(int nth) {
     if (nth <= 0) {
         return 0;
@@ -64,7 +64,7 @@ void SvrVideoAds::revewWatchVideoCount() {
 
 void SvrVideoAds::resetWatchVideoBonus() {
     const double last = JsonHelper::getDouble(storedRecord(), kTimeMember);
-    if (last == 0 || !GameUtils::isInSameDay(last, static_cast<double>(GameUtils::getCurrentTime()))) {
+    if (last == 0 || !GameUtils::isInSameDay(last, GameUtils::now())) {
         revewWatchVideoCount();
     }
 }

@@ -9,7 +9,7 @@
 namespace quav {
 namespace {
 
-/// 0 for anything but a whole amount that fits an int.
+// 0 for anything but a whole amount that fits an int.
 int amountOf(const JsonValue& value) {
     return value.IsInt() ? value.GetInt() : 0;
 }

@@ -1,23 +1,15 @@
 #include "ui/base/InterfacePopupBoard.h"
 
 #include "common/NotificationManager.h"
-#include "engine/action/Actions.h"
 #include "engine/ui/Widgets.h"
+#include "ui/base/PanelMotion.h"
 #include "ui/base/ScreenScale.h"
 
 namespace quav {
 namespace {
 
-using namespace engine::actions;
-
 constexpr engine::Color kDim = engine::kBlack.withAlpha(175);
 constexpr int kPanelZOrder = 100;
-
-constexpr float kOpeningGrowth = 0.25f;
-constexpr float kOpeningGrowSeconds = 0.1f;
-constexpr float kOpeningFadeSeconds = 0.2f;
-constexpr float kClosingScale = 0.95f;
-constexpr float kClosingSeconds = 0.1f;
 
 }  // namespace
 
@@ -58,25 +50,20 @@ void InterfacePopupBoard::attach(engine::Node* parent, engine::ZOrder zOrder) {
 }
 
 void InterfacePopupBoard::open() {
-    const float scale = screenScale();
     setState(State::Opened);
     _panel->setInert(false);
-    _panel->stopAllActions();
-    _panel->setScale(scale - kOpeningGrowth);
-    _panel->setOpacity(0);
-    _panel->run(together(fadeIn(kOpeningFadeSeconds), scaleTo(kOpeningGrowSeconds, scale)));
+    playPanelOpening(*_panel, screenScale());
 }
 
 void InterfacePopupBoard::close(bool immediate) {
     setState(State::Closed);
-    _panel->setInert(true);
-    _panel->stopAllActions();
-    if (immediate) {
-        removeFromParent();
+    if (!immediate) {
+        playPanelClosing(*_panel, *this);
         return;
     }
-    _panel->run(sequence(together(scaleBy(kClosingSeconds, kClosingScale), fadeOut(kClosingSeconds)),
-                         call([this] { removeFromParent(); })));
+    _panel->setInert(true);
+    _panel->stopAllActions();
+    removeFromParent();
 }
 
 void InterfacePopupBoard::onTouchEnded(const engine::Touch& touch) {

@@ -18,7 +18,7 @@ constexpr float kAutoHideSeconds = 10;
 constexpr float kLingerSeconds = 0.5f;
 constexpr float kHalfTurnSeconds = 0.75f;
 
-/// The overlay, attached and set to appear at once; null when there is nowhere to put it.
+// The overlay, attached and set to appear at once; null when there is nowhere to put it.
 LoadingLayer* attachOverlay(engine::Node* parent) {
     if (!parent) {
         parent = engine::stage().runningScene();
@@ -67,7 +67,7 @@ void LoadingLayer::appear() {
         runCountTimeAction();
     }
     _spinner->stopAllActions();
-    _spinner->run(forever(rotateBy(kHalfTurnSeconds, 180)));
+    _spinner->run(forever(rotateBy(kHalfTurnSeconds, engine::kFullTurn / 2)));
 }
 
 void LoadingLayer::hide() {

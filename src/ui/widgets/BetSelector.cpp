@@ -21,11 +21,11 @@ using engine::Widget;
 using GameUtils::MoneyFormatShortCut;
 
 constexpr float kFullPercent = 100;
-/// From either end of the slider to its stop: the slider's "travelInset".
+// From either end of the slider to its stop: the slider's "travelInset".
 constexpr float kEndMargin = 20;
 constexpr int kPointZOrder = 1;
 
-/// The second bet is the default up to this many, and the third beyond.
+// The second bet is the default up to this many, and the third beyond.
 constexpr int kShortRange = 5;
 
 constexpr int kPulseTag = 11;
@@ -34,7 +34,7 @@ constexpr float kPulseRestSeconds = 0.2f;
 constexpr float kStepSeconds = 0.1f;
 constexpr float kIndicatorRestScale = 0.8f;
 
-/// False if the point was still pulsing.
+// False if the point was still pulsing.
 bool pulse(Widget& point) {
     if (point.hasAction(kPulseTag)) {
         return false;

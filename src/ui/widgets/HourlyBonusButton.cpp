@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/AdsManager.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/JsonHelper.h"
@@ -19,8 +20,6 @@ namespace {
 using namespace engine::actions;
 
 enum class Motion { CountDown, Slide, Pulse };
-
-constexpr int kPaid = 1;
 
 constexpr float kTickSeconds = 1;
 constexpr float kPulseScale = 1.1f;
@@ -57,7 +56,7 @@ void HourlyBonusButton::changeLanguage() {
 void HourlyBonusButton::onAnswer(const JsonValue& answer, engine::Node* scene) {
     _hourlyNextTime = JsonHelper::getDouble(answer, "count_down_time");
     _hourlyFreeMoney = JsonHelper::getDouble(answer, "free_money");
-    if (JsonHelper::getInt(answer, "result") == kPaid) {
+    if (JsonHelper::getInt(answer, "result") == kResultOk) {
         const double money = JsonHelper::getDouble(answer, "money");
         showReward(scene, text(TextId::RewardReceived), money - UserData::getInstance()->getMoney(),
                    [this, money] { claim(money); });

@@ -4,6 +4,7 @@
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
 #include "bridge/RemoteConfig.h"
+#include "channel/AnswerResults.h"
 #include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
@@ -79,7 +80,7 @@ void requestReminders() {
 }
 
 void storeReminders(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == 1) {
+    if (JsonHelper::getInt(answer, "result") == kResultOk) {
         UserData::getInstance()->parseLocalNotificationData(JsonHelper::getValue(answer, "notifications"));
     }
 }

@@ -66,7 +66,7 @@ void VideoButtons::wobbleGift() {
     _box->run(giftWobble(kWobbleSeconds, _giftScale));
     for (engine::Widget* glow : _glows) {
         glow->setVisible(true);
-        glow->run(forever(rotateBy(kGlowTurnSeconds, 360)));
+        glow->run(forever(rotateBy(kGlowTurnSeconds, engine::kFullTurn)));
     }
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kLevel = 8000;
 
-/// A WAV file in the mixer's own format, all of whose samples are kLevel.
+// A WAV file in the mixer's own format, all of whose samples are kLevel.
 std::string steadySound(double seconds) {
     constexpr unsigned kRate = 44100;
     constexpr unsigned kFrameBytes = 4;
@@ -35,12 +35,12 @@ protected:
     MixerAudioTest() { setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1); }
 
     static std::string write(const std::string& name, const std::string& bytes) {
-        const std::string path = files().writablePath() + "/" + name;
+        std::string path = files().writablePath() + "/" + name;
         EXPECT_TRUE(writeFile(path, bytes));
         return path;
     }
 
-    /// Whether what goes to the device comes to that level.
+    // Whether what goes to the device comes to that level.
     bool hears(int level) {
         _sample = -1;
         Mix_SetPostMix(

@@ -186,7 +186,7 @@ TEST_F(Drawing, SkipsAFrameThatLooksLikeTheLast) {
     expectColors({{{50, 50}, kGreen}});
 }
 
-/// What a software renderer has put on the screen.
+// What a software renderer has put on the screen.
 Image shownPixels() {
     const SDL_Surface* screen = SDL_GetWindowSurface(SDL_GL_GetCurrentWindow());
     Image image({screen->w, screen->h});

@@ -14,7 +14,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-/// Notes the sizes of what is uploaded.
+// Notes the sizes of what is uploaded.
 class UploadLog final : public Graphics {
 public:
     PixelSize viewportSize() const override { return viewport; }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-/// Writes its name and a mark into a shared trace for everything that happens to it.
+// Writes its name and a mark into a shared trace for everything that happens to it.
 class Witness : public Scene {
 public:
     Witness(std::string name, std::string& trace, TouchMode mode = TouchMode::Observe) : _trace(trace) {
@@ -31,7 +31,7 @@ public:
     }
     void update(float) override { note("u"); }
 
-    /// Runs at the next exit only.
+    // Runs at the next exit only.
     std::function<void()> atExit;
 
 private:

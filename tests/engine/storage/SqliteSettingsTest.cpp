@@ -14,7 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
-/// While it lives no file can be written past its first byte, as on a full disk.
+// While it lives no file can be written past its first byte, as on a full disk.
 class FullDisk {
 public:
     FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {

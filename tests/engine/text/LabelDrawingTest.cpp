@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-/// Keeps textures in memory, where a test can see which pixels a quad shows.
+// Keeps textures in memory, where a test can see which pixels a quad shows.
 struct MemoryGraphics final : Graphics {
     struct Pixels final : DeviceTexture {
         Pixels(MemoryGraphics& device, const Image& first) : owner(device), image(first) { ++owner.textures; }
@@ -57,7 +57,7 @@ protected:
         return canvas.drawList();
     }
 
-    /// The rows of pixels that a quad of the frame's first batch shows, top first.
+    // The rows of pixels that a quad of the frame's first batch shows, top first.
     std::vector<std::vector<Image::Pixel>> pixelsOf(const Quad& quad) const {
         const auto* device = canvas.drawList().batches.front().state.texture->deviceTexture();
         const Image& atlas = static_cast<const MemoryGraphics::Pixels*>(device)->image;

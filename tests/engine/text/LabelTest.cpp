@@ -31,7 +31,7 @@ TEST_F(LabelTest, IsAsLargeAsItsTextOrItsBox) {
 
 TEST_F(LabelTest, AMissingOrBrokenFontIsReportedAndShowsNothing) {
     const auto describe = [](const char* name, const char* typeface, const char* size, const char* outline) {
-        const std::string path = files().writablePath() + "/" + name;
+        std::string path = files().writablePath() + "/" + name;
         writeFile(path,
                   fmt::format("<font letters='{0}' digits='{0}' size='{1}'><outline length='{2}'/></font>",
                               typeface, size, outline));

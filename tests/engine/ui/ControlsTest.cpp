@@ -9,7 +9,7 @@ constexpr Vec2 kMiddle{400, 300};
 
 class ControlsTest : public WidgetFixture {
 protected:
-    /// A small button in a holder, over a touchable floor.
+    // A small button in a holder, over a touchable floor.
     Button* showButton() {
         Widget* top = show(R"({"name": "Floor"}, {"name": "Holder", "size": [200, 200], "children": [
             {"type": "button", "name": "Button", "size": [20, 100]}]})");

@@ -5,7 +5,7 @@ namespace {
 
 class ScrollingTest : public WidgetFixture {
 protected:
-    /// 300 x 300 in the middle, with six rows of 200 x 90 that each hold a button.
+    // 300 x 300 in the middle, with six rows of 200 x 90 that each hold a button.
     ListView* showList(const std::string& properties = "") {
         Widget* top =
             show(R"({"type": "list", "name": "List", "size": [300, 300], "spacing": 10)" + properties +
@@ -22,7 +22,7 @@ protected:
         return list;
     }
 
-    /// A drag that comes to rest before the finger lifts.
+    // A drag that comes to rest before the finger lifts.
     void dragSlowly(Vec2 from, Vec2 to) {
         input().touchDown(from);
         input().touchMove(to);

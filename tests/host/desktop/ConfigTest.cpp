@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-/// The keys that stand between two such quotes.
+// The keys that stand between two such quotes.
 std::set<std::string> keysIn(const std::string& text, char quote) {
     const std::string start = quote + std::string("function_");
     std::set<std::string> keys;

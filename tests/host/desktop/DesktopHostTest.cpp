@@ -36,7 +36,7 @@ std::string toast() {
     return textOf("Message");
 }
 
-/// Stands in for xdg-open as the only program on the path, and notes its arguments.
+// Stands in for xdg-open as the only program on the path, and notes its arguments.
 class Opener {
 public:
     explicit Opener(int exitStatus) {

@@ -22,7 +22,7 @@ MATCHER(IsOneLine, "") {
     return arg.starts_with("quav: ") && arg.find('\n') == arg.size() - 1;
 }
 
-/// True once the game has committed its first frame.
+// True once the game has committed its first frame.
 bool playsOn(Process& game, const std::string& profile) {
     const std::string log = profile + "/settings.db-wal";
     return waitUntil([&] { return !game.isRunning() || !engine::readFile(log).value_or("").empty(); }) &&
@@ -32,7 +32,7 @@ bool playsOn(Process& game, const std::string& profile) {
 class ProgramTest : public ::testing::Test {
 protected:
     std::string write(const std::string& name, const std::string& bytes) {
-        const std::string path = folder.path() + "/" + name;
+        std::string path = folder.path() + "/" + name;
         EXPECT_TRUE(engine::writeFile(path, bytes));
         return path;
     }

@@ -40,7 +40,7 @@ double peakDb(Samples samples) {
     return 20 * std::log10(std::max<int>(-least, most) / kFullScale);
 }
 
-/// The level of the loudest tenth of a second.
+// The level of the loudest tenth of a second.
 double loudnessDb(Samples samples) {
     constexpr std::size_t kWindow = kSamplesPerSecond / 10;
     double most = -HUGE_VAL;
@@ -59,7 +59,7 @@ double secondsUntilAudible(Samples samples) {
     return seconds(std::ranges::find_if(samples, isAudible) - samples.begin());
 }
 
-/// Measures the baked sounds as the real mixer decodes them.
+// Measures the baked sounds as the real mixer decodes them.
 class SoundFilesTest : public testing::Test, public test::HeadlessGame {
 protected:
     SoundFilesTest() {
@@ -67,7 +67,7 @@ protected:
         mixer.emplace();
     }
 
-    /// Empty when the file is missing or broken.
+    // Empty when the file is missing or broken.
     static std::vector<Sint16> decode(const std::string& file) {
         Mix_Chunk* chunk = Mix_LoadWAV(engine::files().locate(file).value_or("").c_str());
         if (!chunk) {
@@ -79,7 +79,7 @@ protected:
         return samples;
     }
 
-    /// The tracks that the rotation asks for when each ends at once.
+    // The tracks that the rotation asks for when each ends at once.
     std::set<std::string> tracks() {
         SoundManager::getInstance()->playBackgroundMusicAuto();
         for (int second = 0; second < 300; ++second) {

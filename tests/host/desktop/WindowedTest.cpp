@@ -20,7 +20,7 @@ std::string firstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
-/// How often the threads of a process have gone to sleep, and so woken, in all.
+// How often the threads of a process have gone to sleep, and so woken, in all.
 long sleepsOf(const Process& process) {
     const std::string label = "\nvoluntary_ctxt_switches:";
     long sleeps = 0;
@@ -35,7 +35,7 @@ long sleepsOf(const Process& process) {
     return sleeps;
 }
 
-/// No thread runs or wakes for half a second.
+// No thread runs or wakes for half a second.
 bool rests(const Process& process) {
     const auto activity = [&] {
         // The line has the processor time used, for a thread that never sleeps.
@@ -63,7 +63,7 @@ protected:
         return options;
     }
 
-    /// Does something to the game's window, once it is shown.
+    // Does something to the game's window, once it is shown.
     std::string xdotool(std::vector<std::string> command) {
         if (window.empty()) {
             window = firstLine(run({"search", "--sync", "--onlyvisible", "--name", "^Quav$"}));

@@ -20,7 +20,7 @@ constexpr const char* kCalls = "org/ostrel/cpp/Calls";
 constexpr const char* kGame = "org/ostrel/cpp/Game";
 const std::string kText = "Hạ bộ 🎴";
 
-/// A process can start only one.
+// A process can start only one.
 JavaVM* machine() {
     static JavaVM* const kMachine = [] {
         std::string texts[] = {"-Xcheck:jni", "-XX:-UsePerfData", "-Djava.class.path=" QUAV_JAVA_HOST};

@@ -38,7 +38,7 @@ constexpr auto kPatience = 120s;
 constexpr auto kRetryAfter = 4s;
 constexpr auto kGlance = 50ms;
 
-/// The middle of a node, in pixels, as the twin draws it.
+// The middle of a node, in pixels, as the twin draws it.
 struct Sight {
     std::string name;
     int x, y;
@@ -95,7 +95,7 @@ protected:
                 window.capture()};
     }
 
-    /// Once the twin's animations have come to rest.
+    // Once the twin's animations have come to rest.
     Sight lookAt(const std::string& name) {
         twin->run(3);
         if (const engine::Node* node = twin->shown(name)) {
@@ -154,7 +154,7 @@ protected:
         see("TextFieldName");
     }
 
-    /// Draws if that comes first, then discards. It does not matter which cards are dealt.
+    // Draws if that comes first, then discards. It does not matter which cards are dealt.
     void makeAMove() {
         const auto* cards = twin->shown<GPVorlControlCardLayer>();
         ASSERT_TRUE(twin->runUntil([cards] { return cards->actionMode() != ActionMode::None; }));
@@ -186,7 +186,7 @@ protected:
     const std::string profile = folder.path() + "/profile";
     VirtualDesktop desktop{kScreen};
     std::optional<Process> program;
-    /// What a player would try again if nothing happened.
+    // What a player would try again if nothing happened.
     std::function<void()> retry;
 
     engine::Window window{{.size = kScreen, .offscreen = true}};

@@ -11,7 +11,7 @@
 namespace quav {
 namespace {
 
-/// For a letter that no key has, xdotool borrows a key for an instant, and a slow program misses that.
+// For a letter that no key has, xdotool borrows a key for an instant, and a slow program misses that.
 constexpr const char* kKeyboard = R"(xkb_keymap {
     xkb_keycodes { include "evdev" };
     xkb_types { include "complete" };

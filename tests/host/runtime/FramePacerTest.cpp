@@ -10,8 +10,8 @@ using Clock = FramePacer::Clock;
 
 constexpr double kInterval = 1.0 / 60;
 
-/// The frames of ten seconds when each takes `work`, is shown at the display's next refresh (if it has a
-/// rate), and every sleep lasts a millisecond too long.
+// The frames of ten seconds when each takes `work`, is shown at the display's next refresh (if it has a
+// rate), and every sleep lasts a millisecond too long.
 int framesInTenSeconds(Clock::duration work, int refreshRate) {
     const Clock::time_point start;
     FramePacer pacer(start);

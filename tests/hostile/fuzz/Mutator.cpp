@@ -112,7 +112,7 @@ std::string awkwardText(const std::string& sound, Dice& dice) {
     return text;
 }
 
-/// Drops an element, or repeats it.
+// Drops an element, or repeats it.
 void spoilArray(JsonValue& array, JsonDocument& document, Dice& dice) {
     const int index = dice.below(array.Size());
     if (dice.oneIn(2)) {
@@ -162,7 +162,7 @@ void spoil(Entry& entry, Dice& dice) {
     }
 }
 
-/// Takes an entry in, in place of any with its key.
+// Takes an entry in, in place of any with its key.
 void adopt(std::vector<Entry>& entries, Entry entry) {
     std::erase_if(entries, [&entry](const Entry& other) { return other.key == entry.key; });
     entries.push_back(std::move(entry));

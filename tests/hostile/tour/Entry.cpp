@@ -8,11 +8,11 @@
 namespace quav::hostile {
 namespace {
 
-/// In the order of Place.
+// In the order of Place.
 constexpr std::array<std::string_view, 9> kPlaceNames{"remote",  "encoded", "file",    "raw-file", "text",
                                                       "integer", "number",  "boolean", "seed"};
 
-/// Removes the part before the first separator, and the separator.
+// Removes the part before the first separator, and the separator.
 std::string_view takeUntil(std::string_view& text, char separator) {
     const std::string_view part = text.substr(0, text.find(separator));
     text.remove_prefix(std::min(part.size() + 1, text.size()));

@@ -46,7 +46,7 @@ HostValue asRemote(const Entry& entry) {
     }
 }
 
-/// Empty for a key that might lead out of the profile.
+// Empty for a key that might lead out of the profile.
 std::string fileNameOf(const Entry& entry) {
     return std::ranges::all_of(entry.key, [](unsigned char c) { return std::isalpha(c); }) ? entry.key : "";
 }

@@ -24,7 +24,7 @@ constexpr double kMatchFrameSeconds = 0.5;
 constexpr int kMaxFramesPerMatch = 1000;
 constexpr int kLadderClaims = 6;
 constexpr int kDaysAway = 4;
-/// However many the data offers.
+// However many the data offers.
 constexpr std::size_t kMostItems = 10;
 
 template <class Item>
@@ -67,7 +67,7 @@ private:
         }
     }
 
-    /// Serves what was requested, and returns the change of the balance.
+    // Serves what was requested, and returns the change of the balance.
     double serve(double seconds = HostileGame::kFrame) {
         const double before = SvrUserProfile::getMoney();
         _game.step(seconds);

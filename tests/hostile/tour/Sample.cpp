@@ -20,7 +20,7 @@ constexpr std::pair<const char*, const char*> kDataFiles[] = {
     {"function_time_bonus_master_json", "video_reward_master_data.json"},
 };
 
-/// What the server makes of the data files on its first run.
+// What the server makes of the data files on its first run.
 constexpr const char* kStoredRecords[] = {"list_cities", "list_tables", "video_reward_data",
                                           "video_reward_user_data"};
 

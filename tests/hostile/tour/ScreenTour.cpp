@@ -13,13 +13,13 @@ namespace {
 using engine::Node, engine::Widget;
 using soak::require;
 
-/// Long frames lose no callback, and make the tour many times quicker.
+// Long frames lose no callback, and make the tour many times quicker.
 constexpr double kFrameSeconds = 0.5;
 constexpr int kFramesToSettle = 3;
 constexpr int kFramesOfSplash = 40;
 constexpr int kPokesPerVisit = 4;
 constexpr int kMostStackedPopups = 30;
-/// The match takes longer than all the rest.
+// The match takes longer than all the rest.
 constexpr int kMatchOdds = 3;
 
 constexpr const char* kDoors[] = {
@@ -93,7 +93,7 @@ private:
         tap(widgets.empty() ? nullptr : _game.dice.pick(widgets));
     }
 
-    /// Some ignore the back key, and want an answer.
+    // Some ignore the back key, and want an answer.
     void leavePopups() {
         for (int tries = 0; isIn(SceneID::Lobby) && topPopup(); ++tries) {
             require(tries < kMostStackedPopups, "a popup cannot be left");
@@ -106,7 +106,7 @@ private:
         }
     }
 
-    /// The lobby would show it only on another occasion than this start.
+    // The lobby would show it only on another occasion than this start.
     void showNews() {
         if (isIn(SceneID::Lobby)) {
             NewsPopup::showNewsPopup(engine::stage().runningScene(), false);
@@ -122,7 +122,7 @@ private:
         leavePopups();
     }
 
-    /// A mail may lead to a table, which ends the visits.
+    // A mail may lead to a table, which ends the visits.
     void visit(const char* door) {
         if (isIn(SceneID::Lobby)) {
             tap(HostileGame::shown(door));

@@ -10,7 +10,7 @@ using testing::ElementsAre;
 
 class Settlement : public MatchTest {
 protected:
-    /// Ends the match with those cards left, by slot; a seat with none has shown no meld.
+    // Ends the match with those cards left, by slot; a seat with none has shown no meld.
     Ids endWith(const std::array<const char*, 4>& hands) {
         for (HandCard& player : table().handCards) {
             player.hand = cards(hands[player.slot]);

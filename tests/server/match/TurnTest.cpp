@@ -6,7 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Four seats that play in the order 0, 3, 2, 1.
+// Four seats that play in the order 0, 3, 2, 1.
 class Turn : public MatchTest {
 protected:
     Turn() {

@@ -10,6 +10,8 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;

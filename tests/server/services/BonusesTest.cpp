@@ -4,11 +4,13 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 using testing::ElementsAre;
 
 class Bonuses : public test::ServiceTest {
 protected:
-    /// The kind, the amount and the next amount.
+    // The kind, the amount and the next amount.
     std::vector<double> logInAfter(int days) {
         passDays(days);
         const double before = money();

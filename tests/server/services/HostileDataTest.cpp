@@ -9,6 +9,8 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 constexpr const char* kDataFiles[] = {
     "list_bet.json",           "money_range_data.json",       "list_cities.json",
     "list_tables.json",        "list_condition_rating.json",  "video_reward_master_data.json",
@@ -19,7 +21,7 @@ constexpr const char* kWrongShapes[] = {"", "{", "null", "7", "\"a\"", "[]", "{}
 constexpr const char* kAbsurdValues[] = {"0",     "-1",     "-7",   "2147483647", "-2147483648",
                                          "1e300", "-1e300", "null", "[{}]"};
 
-/// Each of the text's numbers becomes the value; with `every` above 1, only some of them do.
+// Each of the text's numbers becomes the value; with `every` above 1, only some of them do.
 std::string withNumbersReplaced(const std::string& text, const char* value, int every) {
     static const std::regex number(R"(-?\b\d+(\.\d+)?)");
     std::string changed;
@@ -34,7 +36,7 @@ std::string withNumbersReplaced(const std::string& text, const char* value, int 
 
 class HostileData : public test::ServiceTest {
 protected:
-    /// Two days in the lobby, taking whatever is free.
+    // Two days in the lobby, taking whatever is free.
     void visitTheLobby() {
         restart();
         for (int day = 0; day < 2; ++day, passDays(1)) {

@@ -7,6 +7,8 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 

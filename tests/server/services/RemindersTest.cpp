@@ -11,7 +11,7 @@ constexpr int kUntilMidnight = 12 * kSecondsPerHour;
 
 class Reminders : public test::ServiceTest {
 protected:
-    /// The id and the delay of each reminder planned from these templates.
+    // The id and the delay of each reminder planned from these templates.
     std::vector<std::pair<int, double>> plan(const std::string& templates) {
         host.setRemote("function_local_notification",
                        R"({"delay": 60, "notifications": [)" + templates + "]}");

@@ -4,9 +4,11 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 using testing::ElementsAre;
 
-/// A new profile that owns only the first place of a small catalogue.
+// A new profile that owns only the first place of a small catalogue.
 class Shop : public test::ServiceTest {
 protected:
     Shop() {

@@ -6,6 +6,8 @@
 namespace quav {
 namespace {
 
+using test::money;
+
 constexpr int kWait = 60;
 constexpr const char* kRefused = R"({"message_id":51,"result":false})";
 

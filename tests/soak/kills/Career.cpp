@@ -15,10 +15,10 @@
 namespace quav::soak {
 namespace {
 
-/// A frame as long as the longest pause of a computer player.
+// A frame as long as the longest pause of a computer player.
 constexpr double kFrameSeconds = 0.5;
 constexpr double kLongestWaitSeconds = 30 * kSecondsPerMinute;
-/// More than the settings remember by themselves, and together enough for every table.
+// More than the settings remember by themselves, and together enough for every table.
 constexpr int kGiftCount = 30;
 constexpr double kGiftMoney = 100'000'000;
 constexpr double kBalanceInBets = 1000;
@@ -37,7 +37,7 @@ std::string giftMails() {
     return fmt::format("[{}]", fmt::join(mails, ","));
 }
 
-/// Money, tables at their price, and gifts not yet claimed.
+// Money, tables at their price, and gifts not yet claimed.
 double wealth() {
     double sum =
         SvrUserProfile::getMoney() + kGiftMoney * static_cast<double>(SvrMailbox::getMailboxList().size());

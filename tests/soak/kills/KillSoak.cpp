@@ -22,10 +22,10 @@ namespace {
 using engine::testing::TemporaryFolder;
 using Clock = std::chrono::steady_clock;
 
-/// By then most tables are bought and most gifts claimed.
+// By then most tables are bought and most gifts claimed.
 constexpr int kKillsPerProfile = 12;
 constexpr int kMostWritesPerRun = 12;
-/// Of the frame's length in the rehearsal, so that some kills fall just after it.
+// Of the frame's length in the rehearsal, so that some kills fall just after it.
 constexpr float kLatestKill = 1.25f;
 
 struct Run {
@@ -34,7 +34,7 @@ struct Run {
 };
 
 struct FatalFrame {
-    /// Frame 0 includes opening the profile.
+    // Frame 0 includes opening the profile.
     int number = 0;
     const char* deed = nullptr;
     Clock::duration length{};
@@ -42,7 +42,7 @@ struct FatalFrame {
     Holdings after;
 };
 
-/// Opening the profile itself would tidy up after the kill, which is the next victim's job.
+// Opening the profile itself would tidy up after the kill, which is the next victim's job.
 class ProfileCopy : public TemporaryFolder {
 public:
     explicit ProfileCopy(const std::string& profile) { std::filesystem::copy(profile, path()); }
@@ -53,7 +53,7 @@ Holdings inspect(const std::string& profile, const Run& run) {
     return Career(copy.path(), run.seed, run.time).holdings();
 }
 
-/// Finds the frame that follows that many others which changed the settings.
+// Finds the frame that follows that many others which changed the settings.
 FatalFrame rehearse(const std::string& profile, const Run& run, int writes) {
     const ProfileCopy copy(profile);
     Clock::time_point start = Clock::now();
@@ -73,7 +73,7 @@ FatalFrame rehearse(const std::string& profile, const Run& run, int writes) {
     }
 }
 
-/// Whether the frame was over when the kill came.
+// Whether the frame was over when the kill came.
 bool playAndDie(const std::string& profile, const Run& run, int fatalFrame, std::chrono::nanoseconds fuse) {
     std::optional<Career> career;  // Outlives the function, so the victim never closes the profile.
     return runVictim([&] {
@@ -89,7 +89,7 @@ bool playAndDie(const std::string& profile, const Run& run, int fatalFrame, std:
     });
 }
 
-/// The keys of the settings, and "gifts", in which the two differ.
+// The keys of the settings, and "gifts", in which the two differ.
 std::string differences(const Holdings& found, const Holdings& expected) {
     std::string names = found.gifts == expected.gifts ? "" : " gifts";
     for (const auto& [key, value] : expected.settings) {
@@ -101,7 +101,7 @@ std::string differences(const Holdings& found, const Holdings& expected) {
     return names;
 }
 
-/// Returns what the kill interrupted, and how it came out.
+// Returns what the kill interrupted, and how it came out.
 std::string killOnce(const std::string& profile, const Run& run) {
     test::Dice dice(~run.seed);
     const FatalFrame frame = rehearse(profile, run, dice.below(kMostWritesPerRun));

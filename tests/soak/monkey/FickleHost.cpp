@@ -12,7 +12,7 @@ namespace {
 constexpr float kPromptSeconds = 2;
 constexpr float kLateSeconds = 120;
 
-/// Values that change the course of a game. Any other key is on or off, or has its sample or its default.
+// Values that change the course of a game. Any other key is on or off, or has its sample or its default.
 const std::map<std::string_view, std::vector<HostValue>> kChoices{
     {"function_ads_show_force_rate", {0.0, 50.0, 100.0}},
     {"function_ads_show_ingame_frequency", {1, 2, 3}},

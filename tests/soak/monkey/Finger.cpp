@@ -78,7 +78,7 @@ void Finger::press(Vec2 point) {
     input().touchDown(point);
 }
 
-/// A slow machine gets several events within one frame.
+// A slow machine gets several events within one frame.
 void Finger::tapAt(Vec2 point) {
     press(point);
     passFrames(_dice.below(3));

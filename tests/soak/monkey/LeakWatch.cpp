@@ -17,11 +17,11 @@ extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 namespace quav::soak {
 namespace {
 
-/// Tables differ in their seats and in the cards that lie on them; lobbies in their decoration.
+// Tables differ in their seats and in the cards that lie on them; lobbies in their decoration.
 constexpr std::size_t kTableNodeSlack = 600;
 constexpr std::size_t kLobbyNodeSlack = 50;
 constexpr std::size_t kRegistrationSlack = 4;
-/// Caches of layouts, glyphs and pictures fill as the monkey gets about.
+// Caches of layouts, glyphs and pictures fill as the monkey gets about.
 constexpr std::size_t kSceneKibSlack = 2048;
 constexpr std::size_t kTeardownKibSlack = 256;
 

@@ -20,7 +20,7 @@ constexpr double kFrame = engine::testing::HeadlessEngine::kFrame;
 constexpr std::array kLongestFrames{kFrame, 0.05, 0.1, 0.25, 0.25};
 constexpr std::array kOddsOfMischief{1, 3, 20, 200};
 constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, engine::Size{1600, 720}};
-/// From broke to richer than any label has room for.
+// From broke to richer than any label has room for.
 constexpr std::array kBalances{0.0, 1000.0, 1100.0, 8e4, 3e6, 2e7, 7e8, 9e12};
 constexpr float kLongestPause = 3;
 constexpr int kActsInBreak = 3;
@@ -28,7 +28,7 @@ constexpr int kActsInBreak = 3;
 constexpr float kHour = 3600;
 constexpr float kDay = 24 * kHour;
 constexpr std::array kLongestJumps{10.0f, kHour, kDay, 20 * kDay, 800 * kDay};
-/// The clock wanders about the day it started from, some years at most.
+// The clock wanders about the day it started from, some years at most.
 constexpr double kFurthestFromStart = 3000 * kDay;
 
 // One act in so many.
@@ -40,7 +40,7 @@ constexpr int kOddsOfNewRemoteValue = 300;
 constexpr int kOddsOfClockJump = 200;
 constexpr int kOddsOfCheck = 60;
 constexpr int kOddsOfPause = 15;
-/// One frame in so many, and so also with the finger down.
+// One frame in so many, and so also with the finger down.
 constexpr int kOddsOfBackground = 1500;
 
 }  // namespace
@@ -107,7 +107,7 @@ void Monkey::changeMood() {
     _oddsOfMischief = _dice.pick(kOddsOfMischief);
 }
 
-/// Left to chance, nearly every stay would end with its first match, and the break would go untried.
+// Left to chance, nearly every stay would end with its first match, and the break would go untried.
 void Monkey::playToStay(const Screen& screen) {
     if (const Target* stay = screen.find("ButtonOpenState")) {
         _finger.tap(*stay);
@@ -146,7 +146,7 @@ void Monkey::wait(double seconds) {
     }
 }
 
-/// So that both the free gold and the dearest tables are met.
+// So that both the free gold and the dearest tables are met.
 void Monkey::changeFortune() {
     if (look().scene == "lobby") {
         _log.count("mishap: another fortune");

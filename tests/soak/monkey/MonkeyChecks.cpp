@@ -17,13 +17,13 @@ namespace {
 
 using test::TableGame, test::TablePlayer;
 
-/// Longer than any animation that runs while the game waits for the user.
+// Longer than any animation that runs while the game waits for the user.
 constexpr double kRestSeconds = 4;
-/// Enough to finish a match that has just been dealt, several times over.
+// Enough to finish a match that has just been dealt, several times over.
 constexpr double kSecondsToGetHome = 600;
 constexpr double kMoment = 0.3;
 
-/// The buttons that a player would take for a way out, the likeliest first.
+// The buttons that a player would take for a way out, the likeliest first.
 constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose", "ButtonReceive", "ButtonOk",
                                     "ButtonOK",   "ButtonLater",   "ButtonNo",    "ButtonOpen"};
 
@@ -83,7 +83,7 @@ void Monkey::goHome() {
     checkAtRest();
 }
 
-/// Something unseen may lie over it.
+// Something unseen may lie over it.
 bool Monkey::lobbyAnswersTouch(const Screen& screen) {
     if (const Target* settings = screen.find("ButtonSetting")) {
         _finger.tap(*settings);

@@ -19,7 +19,7 @@
 namespace quav::soak {
 namespace {
 
-/// A frame as long as the longest pause of a computer player.
+// A frame as long as the longest pause of a computer player.
 constexpr double kFrameSeconds = 0.5;
 constexpr int kMaxFramesPerMatch = 1000;
 constexpr int kMaxMatchesPerStay = 12;
@@ -63,7 +63,7 @@ public:
     std::uint64_t digest() const override { return _digest.value(); }
 
 private:
-    /// Requests as well as answers.
+    // Requests as well as answers.
     void digestEveryMessage() {
         for (int id = 0; id <= static_cast<int>(kLastMessage); ++id) {
             MessageHandler::getInstance()->registerHandleMessage(
@@ -79,7 +79,7 @@ private:
         _user.onMessage(id, message);
     }
 
-    /// Sits down with a new balance of any size, half the time without leaving the old table first.
+    // Sits down with a new balance of any size, half the time without leaving the old table first.
     void changeTable() {
         if (_dice.oneIn(2)) {
             MessageSender::requestQuitInGame();
@@ -95,7 +95,7 @@ private:
         _matchesLeftInStay = _dice.below(kMaxMatchesPerStay);
     }
 
-    /// Random play loses too often ever to meet the hard level, so the record is made a winner's at times.
+    // Random play loses too often ever to meet the hard level, so the record is made a winner's at times.
     void chooseRecord() {
         const bool isWinner = _dice.oneIn(2);
         SvrUserProfile::setCountWinMatchUser(isWinner ? kMaxMatchesPerStay : 0);
@@ -111,7 +111,7 @@ private:
         return city == CityType::Jackpot ? std::max(money, s_jackpotRequire.requireMoneyMinimum) : money;
     }
 
-    /// One of those on offer, or an odd and ruinous share of the balance.
+    // One of those on offer, or an odd and ruinous share of the balance.
     double randomBet(int city, double money) {
         const std::vector<double> offered = amountsFor(s_betRange, 0, city, money);
         require(!offered.empty(), "no bet is on offer");

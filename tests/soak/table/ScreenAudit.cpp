@@ -25,7 +25,7 @@ namespace {
 
 using test::TableGame;
 
-/// Two cards closer than this hide each other's rank; a card further from its slot has lost its way.
+// Two cards closer than this hide each other's rank; a card further from its slot has lost its way.
 constexpr float kLeastGap = 8;
 constexpr float kSlack = 1;
 
@@ -54,7 +54,7 @@ CardRow withFace(CardRow cards, bool open) {
     return cards;
 }
 
-/// Looks at the stage rather than the rows, and so finds a card that was left behind or never appeared.
+// Looks at the stage rather than the rows, and so finds a card that was left behind or never appeared.
 void auditAllCards(const MatchState& state, bool handsAreOpen) {
     CardList open;
     std::size_t hidden = 0;
@@ -132,7 +132,7 @@ std::string dollars(double money) {
     return GameUtils::MoneyFormat(money, "$");
 }
 
-/// A label gives a very large amount in short.
+// A label gives a very large amount in short.
 void expectMoney(const std::string& what, const std::string& shown, double money) {
     constexpr double kAlwaysFits = 1e7;
     if (money < kAlwaysFits || shown != GameUtils::MoneyFormatShortCut(money, "$")) {

@@ -21,17 +21,17 @@ namespace {
 
 using test::TableGame, test::TablePlayer;
 
-/// Longer than any animation that runs while the game waits for the user.
+// Longer than any animation that runs while the game waits for the user.
 constexpr double kSecondsToRest = 6;
-/// Longer than the end of a jackpot round, with an erratic answer on top.
+// Longer than the end of a jackpot round, with an erratic answer on top.
 constexpr double kStallSeconds = 180;
 constexpr double kLeavingSeconds = 10;
 constexpr int kMatchesPerStay = 10;
 constexpr int kGesturesPerBackKey = 2000;
 
-/// From a fast machine to one that stutters.
+// From a fast machine to one that stutters.
 constexpr std::array kLongestFrames{1.0 / 60, 0.05, 0.1, 0.1, 0.25, 0.25};
-/// A user with the first of these is soon broke.
+// A user with the first of these is soon broke.
 constexpr std::array kBalances{5e3, 8e4, 3e6, 7e8, 9e12};
 constexpr std::array kScreens{engine::Size{1280, 720}, engine::Size{1024, 768}, engine::Size{1600, 720},
                               engine::Size{1080, 720}};
@@ -120,8 +120,8 @@ private:
         _player.act();
     }
 
-    /// The name of this moment, or null while the screen lags behind the server on purpose: during the deal
-    /// and the settlement, and from clearing the table until the next match is announced.
+    // The name of this moment, or null while the screen lags behind the server on purpose: during the deal
+    // and the settlement, and from clearing the table until the next match is announced.
     const char* momentToAudit() const {
         if (!VorlGameMatchManager::existingInstance()) {
             return nullptr;
@@ -147,7 +147,7 @@ private:
         }
     }
 
-    /// The player is quick, and would seldom see the table at rest while it waits for them.
+    // The player is quick, and would seldom see the table at rest while it waits for them.
     void waitForAudit() {
         const double limit = _player.secondsPlayed() + kSecondsToRest;
         for (_audited = false; !_audited; _player.wait(TableGame::kFrame)) {
@@ -194,11 +194,11 @@ private:
     Tally _tally{{"table: 2 seats", 0}, {"table: 3 seats", 0}, {"table: 4 seats", 0},
                  {"table: jackpot", 0}, {"free gold", 0},      {"back key at any moment", 0}};
     double _lastMessageAt = 0;
-    /// Since the last movement or message.
+    // Since the last movement or message.
     bool _audited = false;
-    /// It is time for another table.
+    // It is time for another table.
     bool _turnedAway = false;
-    /// Free gold is on offer in place of the break.
+    // Free gold is on offer in place of the break.
     bool _broke = false;
 };
 

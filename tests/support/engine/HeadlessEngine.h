@@ -50,7 +50,7 @@ public:
     /// Puts a new empty scene on stage.
     Scene& showEmptyScene();
 
-    // Each of these ends with a frame. Points are in world space.
+    /// Each of these ends with a frame. Points are in world space.
     void tap(Vec2 point);
     /// In the middle of the node's box.
     void tap(const Node& node);

@@ -14,11 +14,11 @@ namespace {
 struct CrowdedSeat {
     const char* melds;
     const char* discards;
-    /// Onto the first meld.
+    // Onto the first meld.
     const char* laidOff;
 };
 
-/// By place.
+// By place.
 constexpr CrowdedSeat kSeats[] = {
     {"3h 4h 5h | 9s 9c 9d | Jc Qc Kc", "Ks 10d Qh 8c", "6h 7h 8h 9h"},
     {"2s 3s 4s | 10s 10c 10h | Jd Qd Kd", "Jh 7c Ah 6d", "5s 6s 7s 8s"},

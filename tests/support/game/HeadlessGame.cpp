@@ -71,7 +71,7 @@ constexpr MessageID kAnswerIds[] = {
     MessageID::CheckJackpotMoney,
 };
 
-/// What outlives the teardown in a real process.
+// What outlives the teardown in a real process.
 void resetStatics() {
     resetGlobals();
     LobbyScene::_backFromGameScene = false;

@@ -5,6 +5,7 @@
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/CardText.h"
 #include "support/game/GameTest.h"
+#include "support/game/Shortcuts.h"
 
 namespace quav::test {
 
@@ -20,7 +21,6 @@ protected:
     static VorlGameMatchManager& manager() { return *VorlGameMatchManager::getInstance(); }
     static MatchState& table() { return manager().state(); }
     static HandCard& seat(int slot) { return table().handCards.at(slot); }
-    static double money() { return SvrUserProfile::getMoney(); }
 
     void sitDown(CityType city, double bet = kBet, double balance = kMoney) {
         setBalance(balance);

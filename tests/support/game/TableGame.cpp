@@ -20,7 +20,7 @@
 namespace quav::test {
 namespace {
 
-/// What the lobby would have asked the server for.
+// What the lobby would have asked the server for.
 void copyProfileToClient() {
     UserData* user = UserData::getInstance();
     const LevelProgress progress = LevelProgress::ofUser();
@@ -32,7 +32,7 @@ void copyProfileToClient() {
     user->setNextLevelExp(progress.experienceNeeded);
 }
 
-/// The cards that are not spoken for, well mixed.
+// The cards that are not spoken for, well mixed.
 CardList restOfPack(const std::vector<CardList>& hands, const CardList& pile) {
     constexpr int kStride = 15;  // Shares no factor with the size of the pack, so it meets every card.
     CardList rest;
@@ -132,6 +132,10 @@ GPVorlScene* TableGame::table() {
 
 GPVorlControlCardLayer& TableGame::cardLayer() {
     return *table()->getControlLayer();
+}
+
+GPVorlInterfaceLayer& TableGame::hud() {
+    return *table()->getInterfaceLayer();
 }
 
 MatchState& TableGame::server() {

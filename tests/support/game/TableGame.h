@@ -9,6 +9,7 @@
 
 namespace quav {
 class GPVorlControlCardLayer;
+class GPVorlInterfaceLayer;
 class GPVorlScene;
 struct MatchState;
 }  // namespace quav
@@ -48,8 +49,9 @@ public:
 
     /// Null unless the table is the running scene.
     static GPVorlScene* table();
-    /// These two require a table.
+    /// These require a table.
     static GPVorlControlCardLayer& cardLayer();
+    static GPVorlInterfaceLayer& hud();
     static MatchState& server();
     /// What the panel of that seat says.
     static std::string moneyShown(int slot);

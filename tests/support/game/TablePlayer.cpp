@@ -30,7 +30,7 @@ constexpr const char* kShow = "ButtonHa";
 constexpr const char* kLayOff = "ButtonGuiBai";
 constexpr const char* kArrange = "ButtonXep";
 
-/// The topmost shown node of that name in the tree.
+// The topmost shown node of that name in the tree.
 Node* findShown(Node& node, std::string_view name) {
     if (!node.isVisible()) {
         return nullptr;
@@ -51,7 +51,7 @@ const CardRow& hand() {
     return TableGame::cardLayer().getListHandCardsMainUser();
 }
 
-/// The highest card that may be thrown, if possible one that is neither in a meld nor half of one.
+// The highest card that may be thrown, if possible one that is neither in a meld nor half of one.
 CardValue worstCard() {
     const HeldCards held = partTaken(hand());
     const CardList melded = RuleUtil::flatten(RuleShowCard::suggest(held.plain, held.taken));
@@ -101,7 +101,9 @@ void TablePlayer::playUntilBreak() {
 void TablePlayer::act() {
     if (!TableGame::table() || engine::stage().isChangingScene()) {
         wait(kMoment);
-    } else if (InterfacePopupBoard* popup = openPopup()) {
+        return;
+    }
+    if (InterfacePopupBoard* popup = openPopup()) {
         answerPopup(*popup);
     } else if (TableGame::table()->childByName("TutorialView")) {
         engine::input().pressKey(engine::Key::Back);

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 constexpr int kAlphaShift = 24;
-/// The long tail of a blur is not worth its room in a sheet.
+// The long tail of a blur is not worth its room in a sheet.
 constexpr std::uint32_t kInvisibleAlpha = 2;
 
 std::vector<std::uint8_t> toStraightRgba(const std::vector<std::uint32_t>& pixels) {

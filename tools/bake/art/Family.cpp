@@ -45,7 +45,7 @@ mustache::data toData(const rapidjson::Value& value) {
                             : mustache::data(value.IsTrue());
 }
 
-/// A list of rows, or the name of a shared one.
+// A list of rows, or the name of a shared one.
 std::vector<Row> readRows(const rapidjson::Value& list, const Path& tables) {
     if (list.IsString()) {
         return readRows(readJson(tables / (std::string(list.GetString()) + ".json")), tables);
@@ -60,7 +60,7 @@ std::vector<Row> readRows(const rapidjson::Value& list, const Path& tables) {
     return rows;
 }
 
-/// Every pairing of a row from each list; the right one wins where both have a column.
+// Every pairing of a row from each list; the right one wins where both have a column.
 std::vector<Row> cross(const std::vector<Row>& left, const std::vector<Row>& right) {
     std::vector<Row> rows;
     for (const Row& first : left) {

@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-/// Puts `node` into a group, which takes over its id, and follows it with a copy under each transform.
+// Puts `node` into a group, which takes over its id, and follows it with a copy under each transform.
 void repeat(pugi::xml_node node, const std::vector<std::string>& transforms) {
     pugi::xml_node group = node.parent().insert_child_before("g", node);
     group.append_copy(node.attribute("id"));

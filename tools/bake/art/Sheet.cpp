@@ -12,7 +12,7 @@
 namespace bake {
 namespace {
 
-/// Round each frame, and the grid that frames lie on, so that two levels of mipmaps never mix neighbours.
+// Round each frame, and the grid that frames lie on, so that two levels of mipmaps never mix neighbours.
 constexpr int kPadding = 4;
 constexpr int kLargestWidth = 2048;
 constexpr int kLargestHeight = 4096;
@@ -20,7 +20,7 @@ constexpr int kWidthStep = 32;
 
 enum class Stretch { Whole, Sliced, Tiled };
 
-/// A cut frame is this, then the pixels of its cell.
+// A cut frame is this, then the pixels of its cell.
 struct FrameHeader {
     PixelRect visible;  // From the top left of the viewBox; a bleed makes it overhang.
     int width;
@@ -70,7 +70,7 @@ std::optional<Packing> packWithin(int width, std::vector<stbrp_rect> cells) {
     return packing;
 }
 
-/// Tries several widths and keeps the smallest texture. The cells are in the order of the frames.
+// Tries several widths and keeps the smallest texture. The cells are in the order of the frames.
 Packing packTightly(const std::vector<std::string_view>& frames) {
     std::vector<stbrp_rect> cells;
     for (const std::string_view frame : frames) {

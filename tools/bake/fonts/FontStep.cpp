@@ -32,16 +32,16 @@ std::string textOf(const Json& value) {
     return value.GetString();
 }
 
-/// From "#RRGGBB" to its six digits.
+// From "#RRGGBB" to its six digits.
 std::string colorOf(const Json& value) {
     const std::string color = textOf(value);
-    require(color.size() == 7 && color[0] == '#' &&
+    require(color.size() == std::string_view("#RRGGBB").size() && color[0] == '#' &&
                 color.find_first_not_of("0123456789ABCDEFabcdef", 1) == std::string::npos,
             fmt::format("\"{}\" is not a colour", color));
     return color.substr(1);
 }
 
-/// Turns [number, colour] into an element of `font`.
+// Turns [number, colour] into an element of `font`.
 void addColored(pugi::xml_node font, const char* element, const char* numberName, const Json& pair) {
     require(pair.IsArray() && pair.Size() == 2 && pair[0].IsNumber(),
             fmt::format("{} must be [number, colour]", element));
@@ -62,7 +62,7 @@ void addFill(pugi::xml_node font, const Json& fill, const Json& catalogue) {
     }
 }
 
-/// The baked description of one font. Adds the typeface files that it needs to `typefaceFiles`.
+// The baked description of one font. Adds the typeface files that it needs to `typefaceFiles`.
 std::string describe(const Json& source, const Json& catalogue, std::set<std::string>& typefaceFiles) {
     const Json& typeface = member(member(catalogue, "typefaces"), textOf(member(source, "typeface")));
     const std::string letters = textOf(member(typeface, "file"));
@@ -90,17 +90,10 @@ std::string describe(const Json& source, const Json& catalogue, std::set<std::st
     return text.str();
 }
 
-void planFile(Plan& plan, const Path& source, const std::string& name, const std::string& bytes) {
-    plan.offer(name);
-    plan.add({.source = source, .inputs = Fingerprint().add(name).add(bytes), .make = [=](const Files&) {
-                  return Files{{name, bytes}};
-              }});
-}
-
 void planTypefaces(Plan& plan, const Path& source, std::set<std::string> wanted) {
     for (const Path& file : listFiles(kSystemFonts, ".ttf")) {
         if (wanted.erase(file.filename()) != 0) {
-            planFile(plan, source, kBakedFolder + file.filename().string(), readFile(file));
+            plan.addFile(source, kBakedFolder + file.filename().string(), readFile(file));
         }
     }
     if (!wanted.empty()) {
@@ -115,8 +108,8 @@ void planCatalogue(Plan& plan, const Path& source) {
     std::set<std::string> typefaceFiles;
     for (const auto& [name, font] : fonts.GetObject()) {
         try {
-            planFile(plan, source, kBakedFolder + name.GetString() + ".fnt",
-                     describe(font, catalogue, typefaceFiles));
+            plan.addFile(source, kBakedFolder + name.GetString() + ".fnt",
+                         describe(font, catalogue, typefaceFiles));
         } catch (const std::runtime_error& fault) {
             throw std::runtime_error(fmt::format("font {}: {}", name.GetString(), fault.what()));
         }

@@ -131,7 +131,7 @@ Json Expander::instantiate(Json node) {
     if (arguments.IsNull()) {
         arguments.SetObject();
     }
-    objectOf(arguments);
+    requireObject(arguments);
     for (auto& argument : arguments.GetObject()) {
         if (node.HasMember(argument.name)) {
             argument.value = takeMember(node, argument.name.GetString());
@@ -148,7 +148,7 @@ Json Expander::resolve(const Json& node, std::vector<Json>& changes) {
     for (int depth = 0;; ++depth) {
         checkDepth(depth);
         if (Json with = takeMember(result, "with"); !with.IsNull()) {
-            objectOf(with);
+            requireObject(with);
             changes.push_back(std::move(with));
         }
         if (!result.HasMember("use")) {

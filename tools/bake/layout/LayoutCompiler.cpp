@@ -14,7 +14,7 @@ void LayoutCompiler::addStyles(rapidjson::Document source) {
 }
 
 engine::LayoutData LayoutCompiler::compile(rapidjson::Document source) const {
-    objectOf(source);
+    requireObject(source);
     const auto file = std::make_shared<const rapidjson::Document>(std::move(source));
     StyleBook book = _book;
     book.add(file);

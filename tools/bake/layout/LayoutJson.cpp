@@ -9,11 +9,15 @@ namespace {
 
 void expect(bool holds, const char* expected, const Json& value) {
     if (!holds) {
-        throw LayoutError(fmt::format("expected {}, not {}", expected, print(value)));
+        refuse(expected, value);
     }
 }
 
 }  // namespace
+
+void refuse(const char* expected, const Json& value) {
+    throw LayoutError(fmt::format("expected {}, not {}", expected, print(value)));
+}
 
 const Json* member(const Json& object, const char* name) {
     if (!object.IsObject()) {
@@ -43,8 +47,12 @@ Json::ConstArray listOf(const Json& value) {
     return value.GetArray();
 }
 
-Json::ConstObject objectOf(const Json& value) {
+void requireObject(const Json& value) {
     expect(value.IsObject(), "an object", value);
+}
+
+Json::ConstObject objectOf(const Json& value) {
+    requireObject(value);
     return value.GetObject();
 }
 

@@ -14,10 +14,14 @@ struct LayoutError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Throws a LayoutError that says what was expected in place of the value.
+[[noreturn]] void refuse(const char* expected, const Json& value);
+
 /// The member of that name, or null when there is none or `object` is no object.
 const Json* member(const Json& object, const char* name);
 
-/// These throw a LayoutError that says what was expected.
+/// These refuse a value of another type.
+void requireObject(const Json& value);
 std::string textOf(const Json& value);
 float numberOf(const Json& value);
 bool flagOf(const Json& value);

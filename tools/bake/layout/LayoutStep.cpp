@@ -16,13 +16,8 @@ void planLayouts(Plan& plan) {
             continue;
         }
         // Compiling is quick and depends on every style and asset name, so it is done each time.
-        plan.attempt(source, [&] {
-            const std::string bytes = compiler.compile(readJson(source)).encode();
-            plan.offer(name);
-            plan.add({.source = source, .inputs = Fingerprint().add(bytes), .make = [=](const Files&) {
-                          return Files{{name, bytes}};
-                      }});
-        });
+        plan.attempt(source,
+                     [&] { plan.addFile(source, name, compiler.compile(readJson(source)).encode()); });
     }
 }
 

@@ -23,7 +23,7 @@ void StyleBook::add(std::shared_ptr<const rapidjson::Document> file) {
         }
         for (const auto& entry : objectOf(*entries)) {
             const std::string name = textOf(entry.name);
-            within(name, [&] { objectOf(entry.value); });
+            within(name, [&] { requireObject(entry.value); });
             if (!definitions->try_emplace(name, file, &entry.value).second) {
                 throw LayoutError(fmt::format("\"{}\" is already among the {}", name, section));
             }

@@ -11,15 +11,11 @@
 namespace bake::layout {
 namespace {
 
-[[noreturn]] void refuse(const char* expected, const Json& value) {
-    throw LayoutError(fmt::format("expected {}, not {}", expected, print(value)));
-}
-
-std::optional<float> wholeNumber(std::string_view text) {
+std::optional<float> parseNumber(std::string_view text) {
     float number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool isWhole = error == std::errc() && end == text.data() + text.size();
-    return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    const bool isAllRead = error == std::errc() && end == text.data() + text.size();
+    return isAllRead && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
 // "", "+80" or "-62".
@@ -28,9 +24,9 @@ std::optional<float> offsetOf(std::string_view text) {
         return 0.0f;
     }
     if (text.front() == '+') {
-        return wholeNumber(text.substr(1));
+        return parseNumber(text.substr(1));
     }
-    return text.front() == '-' ? wholeNumber(text) : std::nullopt;
+    return text.front() == '-' ? parseNumber(text) : std::nullopt;
 }
 
 // `edges` holds the letters of the axis' start, middle and end, where the measure may name them.
@@ -46,7 +42,7 @@ void appendMeasure(Numbers& numbers, const Json& value, std::string_view edges) 
         fraction = static_cast<float>(edge) / 2;
         offset = offsetOf(text.substr(1));
     } else if (const size_t sign = text.find('%'); sign != std::string::npos) {
-        if (const auto percent = wholeNumber(text.substr(0, sign))) {
+        if (const auto percent = parseNumber(text.substr(0, sign))) {
             fraction = *percent / 100;
         }
         offset = offsetOf(text.substr(sign + 1));

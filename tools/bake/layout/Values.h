@@ -4,7 +4,8 @@
 
 #include "bake/layout/LayoutJson.h"
 
-/// Turns the ways in which layouts write a value into plain numbers; each throws a LayoutError for any other.
+// Turns the ways in which layouts write a value into plain numbers; each throws a LayoutError for any other.
+
 namespace bake::layout {
 
 using Numbers = std::vector<float>;

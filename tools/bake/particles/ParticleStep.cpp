@@ -26,11 +26,8 @@ void planParticles(Plan& plan) {
         plan.attempt(source, [&] {
             const std::string name = source.lexically_relative(folder).replace_extension(".plist");
             const std::string description = readFile(source);
-            plan.offer(name);
             check(description, plan);
-            plan.add({.source = source, .inputs = Fingerprint().add(description), .make = [=](const Files&) {
-                          return Files{{name, description}};
-                      }});
+            plan.addFile(source, name, description);
         });
     }
 }

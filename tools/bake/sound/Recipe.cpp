@@ -8,7 +8,7 @@
 namespace bake {
 namespace {
 
-/// The words of each line that has any, without comments. An indented line continues the one before.
+// The words of each line that has any, without comments. An indented line continues the one before.
 std::vector<Command> readLines(const Path& source) {
     std::vector<Command> lines;
     std::istringstream text(readFile(source));

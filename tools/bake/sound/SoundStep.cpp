@@ -6,7 +6,7 @@
 namespace bake {
 namespace {
 
-/// The score beside a recipe; empty when it has none.
+// The score beside a recipe; empty when it has none.
 std::string readScore(Path recipe) {
     return std::filesystem::exists(recipe.replace_extension(".abc")) ? readFile(recipe) : "";
 }

@@ -9,14 +9,14 @@
 namespace bake {
 namespace {
 
-/// What sox synthesises at, so that scores mix with its sounds as they are.
+// What sox synthesises at, so that scores mix with its sounds as they are.
 constexpr const char* kWorkingRate = "48000";
-/// The mixer's rate.
+// The mixer's rate.
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr double kFullScale = 32768;
 
-/// Loudness is the mean power of the loudest tenth of a second, about as long as the ear adds sound up.
+// Loudness is the mean power of the loudest tenth of a second, about as long as the ear adds sound up.
 constexpr std::size_t kWindowSamples = kRate * kChannels / 10;
 constexpr double kCommonLoudnessDb = -22;
 
