@@ -3,7 +3,6 @@
 namespace quav {
 namespace {
 
-constexpr int kFirstPlace = 1;
 constexpr const char* kUnknownVersion = "0.0.0";
 constexpr const char* kNoNotifications = "[]";
 constexpr int kFirstInterstitialGap = 2;
@@ -41,22 +40,6 @@ void resetGlobals() {
     s_betRange.clear();
     s_jackpotRequire = {};
     s_moneyRangeName.clear();
-}
-
-const MoneyTiers& tiersFor(const BetTable& table, int rule, int place) {
-    static const MoneyTiers kNone;
-    const auto places = table.find(rule);
-    if (places == table.end()) {
-        return kNone;
-    }
-    const auto tiers = places->second.find(places->second.contains(place) ? place : kFirstPlace);
-    return tiers == places->second.end() ? kNone : tiers->second;
-}
-
-std::vector<double> amountsFor(const BetTable& table, int rule, int place, double money) {
-    const MoneyTiers& tiers = tiersFor(table, rule, place);
-    const auto above = tiers.upper_bound(money);
-    return above == tiers.begin() ? std::vector<double>() : std::prev(above)->second;
 }
 
 }  // namespace quav

@@ -1,26 +1,17 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "common/MoneyTiers.h"
 
 // What the screens and the simulated server share for the life of the process. Engine thread only.
 
 namespace quav {
 
-/// Money threshold -> the amounts that apply from there up to the next threshold.
-using MoneyTiers = std::map<double, std::vector<double>>;
-/// Rule -> place -> tiers. Holds the bets on offer, and likewise the jackpot fees that go with them.
-using BetTable = std::map<int, std::map<int, MoneyTiers>>;
-
 /// Below this a user cannot start a match at an ordinary table, and is offered free gold instead.
 inline constexpr double kMinMoneyToPlay = 1000;
-
-/// The tiers of that place; for a place that is not listed those of the first place, or none.
-const MoneyTiers& tiersFor(const BetTable& table, int rule, int place);
-/// The amounts of the highest of those tiers that `money` reaches, or none.
-std::vector<double> amountsFor(const BetTable& table, int rule, int place, double money);
 
 /// A named band of wealth, from `min` up to but not including `max`.
 struct MoneyRangeDefine {

@@ -19,6 +19,7 @@
 #include "popups/StandardPopups.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/Interruptions.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

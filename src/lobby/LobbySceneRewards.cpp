@@ -22,6 +22,7 @@
 #include "popups/StandardPopups.h"
 #include "popups/VideoRewardsPopup.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

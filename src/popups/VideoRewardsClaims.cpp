@@ -14,6 +14,7 @@
 #include "popups/RewardItem.h"
 #include "popups/VideoRewardsPopup.h"
 #include "ui/widgets/MoneyCountUp.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

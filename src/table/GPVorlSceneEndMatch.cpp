@@ -17,6 +17,7 @@
 #include "engine/action/Actions.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

@@ -14,6 +14,7 @@
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

@@ -57,7 +57,7 @@ PictureLoader::PictureLoader(bool useWorker) {
 
 PictureLoader::~PictureLoader() = default;
 
-void PictureLoader::load(PictureRequest request, Done done) {
+void PictureLoader::load(const PictureRequest& request, Done done) {
     _waiting->push_back({request, std::move(done)});
     if (!_worker.joinable()) {
         runOnEngineThread([deliver = delivery(), request] { deliver(loadPicture(request)); });

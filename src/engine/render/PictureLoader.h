@@ -44,7 +44,7 @@ public:
     ~PictureLoader();
 
     /// `done` is called in a later frame, and never leaves the engine thread.
-    void load(PictureRequest request, Done done);
+    void load(const PictureRequest& request, Done done);
     /// Nobody who has asked so far is called.
     void forgetRequests();
 

@@ -12,6 +12,7 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {

@@ -4,10 +4,7 @@
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
 #include "bridge/RemoteConfig.h"
-#include "channel/AnswerResults.h"
-#include "channel/MessageSender.h"
 #include "common/Globals.h"
-#include "common/JsonHelper.h"
 #include "common/MoneyText.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -71,18 +68,6 @@ void recordFreeGold(engine::Node* scene, const std::string& where, double gained
     scene->run(
         engine::after(kFreeGoldInterstitialDelay, [] { showRewardInterstitial(AdPlacement::kFreeGold); }));
     Firebase::logGetMoneyDefault(where, static_cast<float>(gained));
-}
-
-void requestReminders() {
-    if (UserData::getInstance()->isEnableLocalNotification()) {
-        MessageSender::requestLocalNotificationData();
-    }
-}
-
-void storeReminders(const JsonValue& answer) {
-    if (JsonHelper::getInt(answer, "result") == kResultOk) {
-        UserData::getInstance()->parseLocalNotificationData(JsonHelper::getValue(answer, "notifications"));
-    }
 }
 
 }  // namespace quav

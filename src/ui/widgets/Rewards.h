@@ -4,7 +4,6 @@
 #include <string>
 
 #include "bridge/VideoAdsRequestSourceEnum.h"
-#include "common/JsonFwd.h"
 #include "common/TextId.h"
 
 // The steps of handing out money that the lobby, the table and the popups have in common.
@@ -34,10 +33,5 @@ void watchVideoForGold();
 void recordVideoGold(const std::string& where, double gained);
 /// Reports free gold that has been paid; its interstitial follows a moment later, if `scene` is still there.
 void recordFreeGold(engine::Node* scene, const std::string& where, double gained);
-
-/// Asks for a new plan of reminders, if they are switched on.
-void requestReminders();
-/// Keeps the plan of a LocalNotificationDataAnswer.
-void storeReminders(const JsonValue& answer);
 
 }  // namespace quav

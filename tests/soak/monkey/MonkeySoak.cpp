@@ -10,6 +10,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "common/Calendar.h"
 #include "soak/Soak.h"
 #include "soak/monkey/LeakWatch.h"
 #include "soak/monkey/Logbook.h"
@@ -19,7 +20,6 @@ namespace quav::soak {
 namespace {
 
 constexpr long kTouchesPerProfile = 20'000;
-constexpr double kSecondsPerMinute = 60;
 
 struct Options {
     long touches = 100'000;

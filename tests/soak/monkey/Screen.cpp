@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <ranges>
 
 #include <cxxabi.h>
 
@@ -29,8 +28,8 @@ void collectCovers(const Node& node, std::vector<const Node*>& covers) {
     if (!node.isVisible()) {
         return;
     }
-    for (const Node* child : node.children() | std::views::reverse) {
-        collectCovers(*child, covers);
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        collectCovers(**child, covers);
     }
     if (node.keysEnabled() && isCover(node)) {
         covers.push_back(&node);
@@ -41,8 +40,8 @@ void collectWidgets(const Node& node, std::vector<Target>& targets) {
     if (!node.isVisible()) {
         return;
     }
-    for (const Node* child : node.children() | std::views::reverse) {
-        collectWidgets(*child, targets);
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        collectWidgets(**child, targets);
     }
     if (node.touchMode() == engine::TouchMode::Ignore) {
         return;
