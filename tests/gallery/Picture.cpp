@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace gallery {
 namespace {
@@ -10,6 +12,11 @@ namespace {
 std::vector<const Picture*>& registered() {
     static std::vector<const Picture*> pictures;
     return pictures;
+}
+
+// The kit leads, as every screen is made of its parts.
+std::pair<bool, std::string_view> placeInGallery(const Picture* picture) {
+    return {picture->name != "kit", picture->name};
 }
 
 }  // namespace
@@ -49,7 +56,8 @@ void Camera::save(const std::string& moment) {
 
 Picture::Picture(std::string name, Takes takes, std::function<void(Camera&)> shoot)
     : name(std::move(name)), takes(std::move(takes)), shoot(std::move(shoot)) {
-    registered().insert(std::ranges::upper_bound(registered(), this->name, {}, &Picture::name), this);
+    registered().insert(std::ranges::upper_bound(registered(), placeInGallery(this), {}, placeInGallery),
+                        this);
 }
 
 const std::vector<const Picture*>& Picture::all() {

@@ -59,7 +59,7 @@ struct Picture {
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    /// In the order of their names.
+    /// The kit first, then the others in the order of their names.
     static const std::vector<const Picture*>& all();
 
     std::string name;
