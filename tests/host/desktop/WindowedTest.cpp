@@ -8,6 +8,7 @@
 
 #include "engine/storage/Files.h"
 #include "host/desktop/Process.h"
+#include "host/desktop/SystemLeaks.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {
@@ -56,10 +57,7 @@ protected:
     void TearDown() override { server.stopWith(SIGTERM); }
 
     std::vector<std::string> commandWith(std::vector<std::string> options) const {
-        options.insert(options.begin(), {display, "SDL_VIDEODRIVER=x11",
-                                         "LSAN_OPTIONS=suppressions=" QUAV_SOURCE_FOLDER
-                                         "/tests/host/desktop/system-leaks.txt",
-                                         QUAV_PROGRAM});
+        options.insert(options.begin(), {display, "SDL_VIDEODRIVER=x11", kIgnoreSystemLeaks, QUAV_PROGRAM});
         return options;
     }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Files.h"
+#include "host/desktop/SystemLeaks.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {
@@ -49,8 +50,8 @@ VirtualDesktop::~VirtualDesktop() {
 }
 
 std::vector<std::string> VirtualDesktop::on(std::vector<std::string> command) const {
-    command.insert(command.begin(),
-                   {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8", "XMODIFIERS=@im=none"});
+    command.insert(command.begin(), {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8",
+                                     "XMODIFIERS=@im=none", kIgnoreSystemLeaks});
     return command;
 }
 
