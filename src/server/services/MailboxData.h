@@ -20,6 +20,7 @@ struct MailboxData {
     bool check = true;
 
     std::string key() const { return type + "_" + id; }
+    bool hasEnded(double now) const { return end_at > 0 && now > end_at; }
 };
 
 }  // namespace quav

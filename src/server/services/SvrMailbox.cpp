@@ -37,7 +37,7 @@ MailboxData readMail(const JsonValue& mail) {
 
 bool isCurrent(const MailboxData& mail) {
     const double now = GameUtils::now();
-    return mail.start_at <= now && (mail.end_at <= 0 || now <= mail.end_at);
+    return mail.start_at <= now && !mail.hasEnded(now);
 }
 
 }  // namespace
@@ -49,11 +49,15 @@ std::vector<MailboxData> SvrMailbox::getMailboxList() {
     if (!RemoteConfig::getBoolean("function_mailbox_enable", true)) {
         return {};
     }
-    std::vector<MailboxData> mails = mergeMailboxLocal(
-        parseMailboxJson(RemoteConfig::getStringData("function_mailbox_data", "list_mailboxs.json")));
+    std::vector<MailboxData> mails = readAllMails();
     std::erase_if(mails, [](const MailboxData& mail) { return !isValidMailbox(mail, s_versionCode); });
     std::ranges::stable_sort(mails, std::greater(), &MailboxData::start_at);
     return mails;
+}
+
+std::vector<MailboxData> SvrMailbox::readAllMails() {
+    return mergeMailboxLocal(
+        parseMailboxJson(RemoteConfig::getStringData("function_mailbox_data", "list_mailboxs.json")));
 }
 
 MailboxData SvrMailbox::getMailbox(const std::string& type, const std::string& id) {

@@ -47,6 +47,9 @@ public:
 
 private:
     static std::vector<std::string> _mailBoxChecked;
+
+    /// Every mail of the data and of the device, whether it shows or not.
+    static std::vector<MailboxData> readAllMails();
 };
 
 }  // namespace quav

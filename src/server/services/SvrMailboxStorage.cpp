@@ -1,8 +1,10 @@
 // What the mailbox keeps on the device: the keys of claimed mails, and local mails.
 
 #include <algorithm>
+#include <set>
 
 #include "bridge/RemoteConfig.h"
+#include "common/Calendar.h"
 #include "common/JsonHelper.h"
 #include "common/JsonObject.h"
 #include "common/SettingsCodec.h"
@@ -84,8 +86,28 @@ void SvrMailbox::setMailboxChecked(const MailboxData& mail) {
 void SvrMailbox::removeOldMailboxChecked() {
     const std::vector<std::string> keys = getMailboxCheckedList();
     const int limit = RemoteConfig::getInteger("function_mailbox_checked_limit", kDefaultClaimLimit);
-    if (limit >= kRoomAfterTrim && std::ssize(keys) > limit) {
-        storeClaims(std::span(keys).last(limit - kRoomAfterTrim));
+    if (limit < kRoomAfterTrim || std::ssize(keys) <= limit) {
+        return;
+    }
+    // A forgotten key would let its mail pay again, so only the keys of mails that can no longer show go.
+    std::set<std::string> mayShow;
+    const double now = GameUtils::now();
+    for (const MailboxData& mail : readAllMails()) {
+        if (!mail.hasEnded(now)) {
+            mayShow.insert(mail.key());
+        }
+    }
+    std::ptrdiff_t excess = std::ssize(keys) - (limit - kRoomAfterTrim);
+    std::vector<std::string> kept;
+    for (const std::string& key : keys) {
+        if (excess > 0 && !mayShow.contains(key)) {
+            --excess;
+        } else {
+            kept.push_back(key);
+        }
+    }
+    if (kept.size() < keys.size()) {
+        storeClaims(kept);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include <fmt/format.h>
+
 #include "engine/storage/Files.h"
 #include "server/ServiceTest.h"
 #include "server/services/SvrMailbox.h"
@@ -78,19 +80,50 @@ TEST_F(Mailbox, AClaimThatNeverReachedTheFileOutlastsTheNext) {
     EXPECT_THAT(listedIds(), ElementsAre("debt"));
 }
 
-TEST_F(Mailbox, TheOldestClaimsAreForgotten) {
-    std::vector<std::string> keys;
+TEST_F(Mailbox, EveryMailPaysOnceWhateverTheLimit) {
+    for (const int limit : {10, 100}) {
+        SCOPED_TRACE(limit);
+        const int count = limit + 3;
+        std::string mails;
+        for (int i = 0; i < count; ++i) {
+            mails += fmt::format(
+                R"({}{{"id": "{}-{}", "type": "reward", "reward": [{{"type": "money", "value": 1}}]}})",
+                i == 0 ? "[" : ",", limit, i);
+        }
+        host.setRemote("function_mailbox_data", mails + "]");
+        host.setRemote("function_mailbox_checked_limit", limit);
+        const double before = money();
+        for (int round = 0; round < 3; ++round) {
+            for (const std::string& id : listedIds()) {
+                claim(id.c_str());
+            }
+        }
+        EXPECT_EQ(money() - before, count);
+        EXPECT_THAT(listedIds(), IsEmpty());
+    }
+}
+
+TEST_F(Mailbox, TheOldestClaimsOfMailsThatCannotShowAreForgotten) {
+    clock.set(1000);
+    host.setRemote("function_mailbox_data", R"([
+        {"id": "one", "type": "reward", "reward": [{"type": "money", "value": 100}]},
+        {"id": "two", "type": "reward", "reward": [{"type": "money", "value": 30}]},
+        {"id": "ended", "type": "reward", "end_at": 999, "reward": [{"type": "money", "value": 5}]}])");
+    std::vector<std::string> keys{"reward_one", "reward_ended"};
     for (int i = 0; i < 101; ++i) {
         keys.push_back(std::to_string(i));
     }
     GameUtils::writeStringToFileEncode("mbcdata", JsonHelper::convertStringsToString(keys));
-    listedIds();
-    claim("one");
+    EXPECT_THAT(listedIds(), ElementsAre("two"));
+    claim("two");
     keys = SvrMailbox::getMailboxCheckedList();
     ASSERT_EQ(keys.size(), 91u);
-    EXPECT_EQ(keys.front(), "11");
+    EXPECT_EQ(keys[0], "reward_one") << "its mail can still show";
+    EXPECT_EQ(keys[1], "12");
+    EXPECT_EQ(keys.back(), "reward_two");
     EXPECT_EQ(GameUtils::getStringForKeyUserDefault("mailbox_checked"),
               JsonHelper::convertStringsToString(std::span(keys).last(20)));
+    EXPECT_THAT(listedIds(), IsEmpty());
 }
 
 TEST_F(Mailbox, LocalMailComesFirstAndGoesWhenClaimed) {
