@@ -53,6 +53,8 @@ void ServerOffline::sendHourlyBonusData(int result) {
 }
 
 void ServerOffline::onRequestBonus() {
+    // Yesterday's count neither sets today's price nor holds today's videos at the limit.
+    SvrVideoAds::resetWatchVideoBonus();
     const bool pays = !SvrVideoAds::isReachVideoWatchPerDay();
     if (pays) {
         SvrVideoAds::updateWatchVideoCount();
@@ -87,7 +89,6 @@ void ServerOffline::onRequestSaviorPopup() {
 }
 
 void ServerOffline::onVideoAdsMoney() {
-    SvrVideoAds::resetWatchVideoBonus();
     sendToClient(
         makeMessage(MessageID::VideoAdsMoneyAnswer).add("ads_money", SvrVideoAds::getNextWatchVideoBonus()));
 }

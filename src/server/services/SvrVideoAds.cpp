@@ -74,6 +74,7 @@ double SvrVideoAds::getWatchVideoBonus() {
 }
 
 double SvrVideoAds::getNextWatchVideoBonus() {
+    resetWatchVideoBonus();
     return isReachVideoWatchPerDay() ? 0 : bonusFor(getWatchedVideoCount() + 1);
 }
 

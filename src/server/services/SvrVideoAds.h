@@ -16,8 +16,9 @@ public:
     /// Starts a new day if the count is not today's.
     static void resetWatchVideoBonus();
 
-    /// What the video last counted pays, and what the next would.
+    /// What the video last counted pays.
     static double getWatchVideoBonus();
+    /// What the next video would pay. Starts a new day first if one is due, as the video itself would.
     static double getNextWatchVideoBonus();
 };
 

@@ -1,3 +1,7 @@
+#include <functional>
+
+#include <fmt/format.h>
+
 #include "server/ServiceTest.h"
 #include "server/services/SvrWelcomeBackBonus.h"
 
@@ -115,12 +119,40 @@ TEST_F(Bonuses, EachVideoOfADayPaysWhatWasPromised) {
     EXPECT_EQ(gainFrom(MessageSender::requestBonusMoneyWatchVideo), 50'000);
 }
 
-TEST_F(Bonuses, TheDailyVideoLimitHoldsUntilThePriceIsAskedOnANewDay) {
-    GameUtils::setStringForKeyUserDefault("list_watched_videos",
-                                          R"({"last_update": 5, "watch_count": 9999})");
+TEST_F(Bonuses, EveryPromiseHoldsForTheNextVideoTheDayAfter) {
+    const struct {
+        const char* answer;
+        std::function<double()> promise;
+    } promises[] = {
+        {"24",
+         [&] {
+             setBalance(0);
+             const JsonDocument offer = ask(MessageSender::requestShowGoldBonusPopup);
+             return number(JsonHelper::getArray(offer, "savior_list")[1], "free_money");
+         }},
+        {"27", [&] { return number(ask(MessageSender::requestVideoAdsMoney), "ads_money"); }},
+    };
+    for (const auto& [answer, promise] : promises) {
+        for (int video = 0; video < 5; ++video) {
+            ask(MessageSender::requestBonusMoneyWatchVideo);
+        }
+        passDays(1);
+        EXPECT_EQ(promise(), 50'000) << answer;
+        EXPECT_EQ(gainFrom(MessageSender::requestBonusMoneyWatchVideo), 50'000) << answer;
+        passDays(1);
+    }
+}
+
+TEST_F(Bonuses, TheDailyVideoLimitHoldsForTheDayItWasReached) {
+    GameUtils::setStringForKeyUserDefault(
+        "list_watched_videos",
+        fmt::format(R"({{"last_update": {}, "watch_count": 9999}})", static_cast<std::int64_t>(now()) - 60));
     EXPECT_EQ(json(ask(MessageSender::requestBonusMoneyWatchVideo)),
               R"({"message_id":20,"result":0,"money":0.0,"ads_money":0.0})");
-    EXPECT_EQ(number(ask(MessageSender::requestVideoAdsMoney), "ads_money"), 50'000);
+    EXPECT_EQ(number(ask(MessageSender::requestVideoAdsMoney), "ads_money"), 0);
+    passDays(1);
+    EXPECT_EQ(json(ask(MessageSender::requestBonusMoneyWatchVideo)),
+              R"({"message_id":20,"result":1,"money":50000.0,"ads_money":60000.0})");
 }
 
 }  // namespace
