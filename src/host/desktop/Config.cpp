@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/writer.h>
 
 #include "host/desktop/ConfigKeys.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr size_t kMaxFileMebibytes = 16;
 constexpr int kMaxDepth = 64;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 [[noreturn]] void refuse(const std::string& file, std::string_view reason) {
     throw UsageError(fmt::format("--config {}: {}", file, reason));
@@ -57,14 +59,26 @@ bool isDeeperThan(const rapidjson::Value& value, int depth) {
            });
 }
 
+size_t lineAt(std::string_view text, size_t offset) {
+    return std::ranges::count(text.substr(0, offset), '\n') + 1;
+}
+
 rapidjson::Document readObject(const std::string& file) {
-    const std::string text = readText(file);
+    const std::string whole = readText(file);
+    std::string_view text = whole;
+    // A whole byte-order mark may lead. A plain stream keeps the parser from dropping part of one, and a zero
+    // byte is refused first, since the parser would take it for the end of the file.
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    if (const size_t zero = text.find('\0'); zero != text.npos) {
+        refuse(file, fmt::format("line {}: a zero byte", lineAt(text, zero)));
+    }
+    rapidjson::MemoryStream stream(text.data(), text.size());
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
-                                                                                           text.size());
+    document.ParseStream<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(stream);
     if (document.HasParseError()) {
-        const std::string_view before = std::string_view(text).substr(0, document.GetErrorOffset());
-        refuse(file, fmt::format("line {}: {}", std::ranges::count(before, '\n') + 1,
+        refuse(file, fmt::format("line {}: {}", lineAt(text, document.GetErrorOffset()),
                                  rapidjson::GetParseError_En(document.GetParseError())));
     }
     if (!document.IsObject()) {

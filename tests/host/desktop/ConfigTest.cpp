@@ -56,6 +56,15 @@ TEST(ConfigTest, GoodValuesHoldAndBadOnesAreNamed) {
     }
 }
 
+TEST(ConfigTest, AWholeByteOrderMarkMayLead) {
+    const engine::testing::TemporaryFolder folder;
+    const std::string file = folder.path() + "/config.json";
+    ASSERT_TRUE(engine::writeFile(file, "\xEF\xBB\xBF{\"function_show_ads\": false}"));
+    Config config;
+    EXPECT_THAT(config.load(file), ElementsAre());
+    EXPECT_EQ(config.get("function_show_ads", true), HostValue(false));
+}
+
 TEST(ConfigTest, TheCodeTheGuideAndTheExampleAgreeOnTheKeys) {
     std::set<std::string> known;
     for (const ConfigKey& key : kConfigKeys) {

@@ -77,6 +77,8 @@ TEST_F(ProgramTest, BadUsageGetsOneLineAndLeavesNoProfile) {
         {{"--config", "/dev/zero"}, "/dev/zero: larger"},
         {{"--config", write("cut.json", "{\n\"a\": ")}, "cut.json: line 2"},
         {{"--config", write("list.json", "[]")}, "list.json: not a JSON object"},
+        {{"--config", write("cut-mark.json", "\xEF\xBB{}")}, "cut-mark.json: line 1"},
+        {{"--config", write("zero.json", std::string("{}\n\0{", 5))}, "zero.json: line 2"},
         {{"--config", write("deep.json", deep)}, "deep.json: nested"},
     };
     for (auto [options, reason] : cases) {
