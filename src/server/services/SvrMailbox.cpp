@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
 #include "common/Strings.h"
+#include "engine/storage/Files.h"
 #include "server/dispatch/ServerOffline.h"
 #include "server/profile/SvrUserProfile.h"
 
@@ -14,6 +15,8 @@ namespace quav {
 namespace {
 
 constexpr const char* kRewardType = "reward";
+constexpr const char* kMailDataKey = "function_mailbox_data";
+constexpr const char* kMailDataFile = "list_mailboxs.json";
 
 std::string jsonTextOf(const JsonValue& mail, std::string_view key) {
     const JsonValue& value = JsonHelper::getValue(mail, key);
@@ -56,8 +59,19 @@ std::vector<MailboxData> SvrMailbox::getMailboxList() {
 }
 
 std::vector<MailboxData> SvrMailbox::readAllMails() {
-    return mergeMailboxLocal(
-        parseMailboxJson(RemoteConfig::getStringData("function_mailbox_data", "list_mailboxs.json")));
+    return mergeMailboxLocal(parseMailboxJson(RemoteConfig::getStringData(kMailDataKey, kMailDataFile)));
+}
+
+std::vector<MailboxData> SvrMailbox::readEveryMailThatMayShow() {
+    std::vector<MailboxData> mails = readAllMails();
+    // A remote list may be withdrawn later, and the bundled mails then show again.
+    if (!RemoteConfig::getString(kMailDataKey, {}).empty()) {
+        std::ranges::move(parseMailboxJson(engine::files().read(kMailDataFile).value_or("")),
+                          std::back_inserter(mails));
+    }
+    const double now = GameUtils::now();
+    std::erase_if(mails, [now](const MailboxData& mail) { return mail.hasEnded(now); });
+    return mails;
 }
 
 MailboxData SvrMailbox::getMailbox(const std::string& type, const std::string& id) {

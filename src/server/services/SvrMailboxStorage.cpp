@@ -4,7 +4,6 @@
 #include <set>
 
 #include "bridge/RemoteConfig.h"
-#include "common/Calendar.h"
 #include "common/JsonHelper.h"
 #include "common/JsonObject.h"
 #include "common/SettingsCodec.h"
@@ -91,11 +90,8 @@ void SvrMailbox::removeOldMailboxChecked() {
     }
     // A forgotten key would let its mail pay again, so only the keys of mails that can no longer show go.
     std::set<std::string> mayShow;
-    const double now = GameUtils::now();
-    for (const MailboxData& mail : readAllMails()) {
-        if (!mail.hasEnded(now)) {
-            mayShow.insert(mail.key());
-        }
+    for (const MailboxData& mail : readEveryMailThatMayShow()) {
+        mayShow.insert(mail.key());
     }
     std::ptrdiff_t excess = std::ssize(keys) - (limit - kRoomAfterTrim);
     std::vector<std::string> kept;

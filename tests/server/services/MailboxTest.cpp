@@ -103,6 +103,27 @@ TEST_F(Mailbox, EveryMailPaysOnceWhateverTheLimit) {
     }
 }
 
+TEST_F(Mailbox, ABundledGiftPaysOnceAfterARemoteListComesAndGoes) {
+    host.setRemote("function_mailbox_data", "");
+    ASSERT_THAT(listedIds(), testing::Contains("first_gift"));
+    claim("first_gift");
+    const double paid = money();
+    std::string mails = "[";
+    for (int i = 0; i < 13; ++i) {
+        mails +=
+            fmt::format(R"({}{{"id": "{}", "type": "reward", "reward": [{{"type": "money", "value": 1}}]}})",
+                        i == 0 ? "" : ",", i);
+    }
+    host.setRemote("function_mailbox_data", mails + "]");
+    host.setRemote("function_mailbox_checked_limit", 10);
+    for (const std::string& id : listedIds()) {
+        claim(id.c_str());
+    }
+    host.setRemote("function_mailbox_data", "");
+    EXPECT_THAT(listedIds(), testing::Not(testing::Contains("first_gift")));
+    EXPECT_EQ(money(), paid + 13);
+}
+
 TEST_F(Mailbox, TheOldestClaimsOfMailsThatCannotShowAreForgotten) {
     clock.set(1000);
     host.setRemote("function_mailbox_data", R"([
