@@ -7,7 +7,7 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/SqliteSettings.h"
-#include "host/desktop/Process.h"
+#include "support/desktop/Process.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {

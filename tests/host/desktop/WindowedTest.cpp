@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
-#include "host/desktop/Process.h"
 #include "host/desktop/SystemLeaks.h"
+#include "support/desktop/Process.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {

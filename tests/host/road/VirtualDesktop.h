@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
-#include "host/desktop/Process.h"
+#include "support/desktop/Process.h"
 
 namespace quav {
 

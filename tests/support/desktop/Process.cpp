@@ -1,4 +1,4 @@
-#include "host/desktop/Process.h"
+#include "support/desktop/Process.h"
 
 #include <csignal>
 #include <stdexcept>
