@@ -7,8 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/Files.h"
-#include "host/desktop/SystemLeaks.h"
-#include "support/desktop/Process.h"
+#include "support/desktop/VirtualDesktop.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {
@@ -50,35 +49,23 @@ bool rests(const Process& process) {
 
 class WindowedTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(waitUntil([&] { return server.output().ends_with('\n'); })) << server.errors();
-        display = "DISPLAY=:" + firstLine(server.output());
-    }
-    void TearDown() override { server.stopWith(SIGTERM); }
-
     std::vector<std::string> commandWith(std::vector<std::string> options) const {
-        options.insert(options.begin(), {display, "SDL_VIDEODRIVER=x11", kIgnoreSystemLeaks, QUAV_PROGRAM});
-        return options;
+        options.insert(options.begin(), QUAV_PROGRAM);
+        return desktop.on(options);
     }
 
     // Does something to the game's window, once it is shown.
     std::string xdotool(std::vector<std::string> command) {
         if (window.empty()) {
-            window = firstLine(run({"search", "--sync", "--onlyvisible", "--name", "^Quav$"}));
+            window =
+                firstLine(desktop.run({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quav$"}));
         }
+        command.insert(command.begin(), "xdotool");
         command.push_back(window);
-        return run(command);
+        return desktop.run(command);
     }
 
-    std::string run(std::vector<std::string> command) {
-        command.insert(command.begin(), {display, "xdotool"});
-        Process tool(command);
-        EXPECT_EQ(tool.exitStatus(), 0) << tool.errors();
-        return tool.output();
-    }
-
-    Process server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x450x24", "-nolisten", "tcp", "-noreset"}};
-    std::string display;
+    VirtualDesktop desktop{{800, 450}};
     std::string window;
 };
 

@@ -18,8 +18,8 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/SqliteSettings.h"
-#include "host/road/VirtualDesktop.h"
 #include "server/profile/SvrUserProfile.h"
+#include "support/desktop/VirtualDesktop.h"
 #include "support/game/RunningGame.h"
 
 namespace quav::test {

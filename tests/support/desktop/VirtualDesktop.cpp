@@ -1,4 +1,4 @@
-#include "host/road/VirtualDesktop.h"
+#include "support/desktop/VirtualDesktop.h"
 
 #include <csignal>
 #include <stdexcept>
@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Files.h"
-#include "host/desktop/SystemLeaks.h"
 #include "support/engine/RealTime.h"
 
 namespace quav {
@@ -27,6 +26,10 @@ constexpr const char* kKeyboard = R"(xkb_keymap {
 
 constexpr std::size_t kBytesPerPixel = 4;
 
+// What the system's libraries keep to the end, once a program has opened a window on X11, is no leak.
+constexpr const char* kSystemLeaks = "LSAN_OPTIONS=print_suppressions=0:suppressions=" QUAV_SOURCE_FOLDER
+                                     "/tests/support/desktop/system-leaks.txt";
+
 }  // namespace
 
 VirtualDesktop::VirtualDesktop(engine::PixelSize size)
@@ -44,21 +47,23 @@ VirtualDesktop::VirtualDesktop(engine::PixelSize size)
     run({"xkbcomp", keyboard, _display});
 }
 
-VirtualDesktop::~VirtualDesktop() {
+VirtualDesktop::Server::~Server() {
     // A killed server would leave its socket behind.
-    _server.stopWith(SIGTERM);
+    stopWith(SIGTERM);
 }
 
 std::vector<std::string> VirtualDesktop::on(std::vector<std::string> command) const {
     command.insert(command.begin(), {"DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "LC_ALL=C.UTF-8",
-                                     "XMODIFIERS=@im=none", kIgnoreSystemLeaks});
+                                     "XMODIFIERS=@im=none", kSystemLeaks});
     return command;
 }
 
-void VirtualDesktop::run(const std::vector<std::string>& command) const {
-    if (Process tool(on(command)); tool.exitStatus() != 0) {
+std::string VirtualDesktop::run(const std::vector<std::string>& command) const {
+    Process tool(on(command));
+    if (tool.exitStatus() != 0) {
         throw std::runtime_error(fmt::format("{} failed: {}", fmt::join(command, " "), tool.errors()));
     }
+    return tool.output();
 }
 
 void VirtualDesktop::focusWindow(const std::string& title) const {
