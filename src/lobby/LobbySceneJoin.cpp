@@ -8,7 +8,6 @@
 #include "common/Text.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTicketFlightBoard.h"
-#include "popups/NotifyPopup.h"
 #include "popups/StandardPopups.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "ui/base/BoardManager.h"
@@ -17,7 +16,6 @@ namespace quav {
 namespace {
 
 constexpr engine::Size kRequirementSize{570, 220};
-constexpr engine::Size kNoticeSize{560, 200};
 
 Admission admissionOf(const JsonValue& answer) {
     return static_cast<Admission>(JsonHelper::getInt(answer, "result"));
@@ -39,11 +37,6 @@ void openTable(const JsonValue& answer) {
                                           {kBet, JsonHelper::getDouble(answer, "bet", 1)},
                                           {kBonusRate, JsonHelper::getDouble(answer, "bonus", 1)},
                                           {kJackpot, JsonHelper::getBool(answer, "jackpot")}});
-}
-
-void showTableMinimum(engine::Node* scene, const JsonValue& answer) {
-    NotifyPopup::show(scene, text(TextId::TableNeedsMoney, requiredMoneyText(answer)))
-        ->setSize(kNoticeSize.width, kNoticeSize.height);
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void LobbyScene::onJoinGame(const JsonValue& answer) {
     switch (admissionOf(answer)) {
         case Admission::Granted: openTable(answer); break;
         case Admission::BelowJackpotMinimum: showMoneyRequirement(answer); break;
-        case Admission::BelowTableMinimum: showTableMinimum(this, answer); break;
+        case Admission::BelowTableMinimum: GameUtils::showTableNeedsMoney(this, requiredMoney(answer)); break;
         case Admission::Refused: break;
     }
 }

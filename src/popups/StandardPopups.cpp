@@ -16,6 +16,7 @@ namespace {
 
 constexpr engine::Size kRulesSize{700, 460};
 constexpr engine::Size kRulesWithFeeSize{700, 470};
+constexpr engine::Size kTableNeedsMoneySize{560, 200};
 
 void showJackpotRules(engine::Node* parent, const std::string& rules, engine::Size size,
                       std::function<void()> callback) {
@@ -65,6 +66,16 @@ void showJackpotExplain2(engine::Node* parent, std::function<void()> callback, i
         text(TextId::JackpotRulesWithFee, MoneyFormatShortCut(fee, "$"), MoneyFormatShortCut(bet),
              s_jackpotRequire.consecutive, jackpotEntryMoney());
     showJackpotRules(parent, rules, kRulesWithFeeSize, std::move(callback));
+}
+
+void showTableNeedsMoney(engine::Node* parent, double required, std::function<void()> callback) {
+    if (!parent) {
+        return;
+    }
+    NotifyPopup* notice = BoardManager::getInstance()->createNotifyPopup();
+    notice->initValue(text(TextId::TableNeedsMoney, MoneyFormatShortCut(required, "$")), std::move(callback));
+    notice->setSize(kTableNeedsMoneySize.width, kTableNeedsMoneySize.height);
+    notice->attach(parent);
 }
 
 }  // namespace quav::GameUtils

@@ -20,4 +20,8 @@ void showJackpotExplain(engine::Node* parent, std::function<void()> callback = {
 /// The same with the fee and the bet of one table. The int is not used.
 void showJackpotExplain2(engine::Node* parent, std::function<void()> callback, int, double bet, double fee);
 
+/// What a join refused for lack of money shows: the least money that the table takes. The callback runs when
+/// it is dismissed.
+void showTableNeedsMoney(engine::Node* parent, double required, std::function<void()> callback = {});
+
 }  // namespace quav::GameUtils
