@@ -15,6 +15,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableNew.h"
 #include "popups/NotifyPopup.h"
+#include "popups/StandardPopups.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/Press.h"
 
@@ -82,6 +83,12 @@ void LobbyTicketFlightBoard::onNotifyEvent() {
 }
 
 void LobbyTicketFlightBoard::join() {
+    // The server would seat the user at any bet that the money covers, listed or not.
+    if (GameUtils::refuseJoinWithoutBet(parent(), _selector)) {
+        close(false);
+        playClick();
+        return;
+    }
     UserData* user = UserData::getInstance();
     MessageSender::requestFlightNow(user->getIdPlaceSelected(), user->getIdTableSelected(), getBet());
     close(false);

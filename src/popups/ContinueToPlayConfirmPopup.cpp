@@ -4,6 +4,7 @@
 #include "common/TextManager.h"
 #include "common/UserData.h"
 #include "engine/ui/Button.h"
+#include "popups/StandardPopups.h"
 #include "ui/widgets/ClickSound.h"
 
 namespace quav {
@@ -33,6 +34,10 @@ void ContinueToPlayConfirmPopup::changeLanguage(Language) {
 }
 
 void ContinueToPlayConfirmPopup::continuePlaying() {
+    if (GameUtils::refuseJoinWithoutBet(parent(), _selector)) {
+        close(false);
+        return;
+    }
     if (_onContinue) {
         _onContinue(_selector.bet);
     }

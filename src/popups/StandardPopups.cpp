@@ -2,6 +2,7 @@
 
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/RemoteConfig.h"
+#include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/MoneyText.h"
 #include "common/NotificationManager.h"
@@ -10,6 +11,7 @@
 #include "popups/NotifyPopup.h"
 #include "popups/RatingPopup.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/BetSelector.h"
 
 namespace quav::GameUtils {
 namespace {
@@ -76,6 +78,15 @@ void showTableNeedsMoney(engine::Node* parent, double required, std::function<vo
     notice->initValue(text(TextId::TableNeedsMoney, MoneyFormatShortCut(required, "$")), std::move(callback));
     notice->setSize(kTableNeedsMoneySize.width, kTableNeedsMoneySize.height);
     notice->attach(parent);
+}
+
+bool refuseJoinWithoutBet(engine::Node* parent, const BetSelector& selector) {
+    const std::optional<double> required = selector.moneyForFirstBet();
+    if (!required) {
+        return false;
+    }
+    showTableNeedsMoney(parent, *required, MessageSender::requestShowGoldBonusPopup);
+    return true;
 }
 
 }  // namespace quav::GameUtils

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "channel/MessageSender.h"
 #include "common/Text.h"
 #include "common/UserData.h"
 #include "engine/ui/ListView.h"
 #include "lobby/LobbyShopTableBoard.h"
 #include "lobby/LobbyTicketFlightBoard.h"
+#include "popups/GetMoneyToPlayPopup.h"
 #include "support/game/RunningGame.h"
 #include "support/game/Shortcuts.h"
 
@@ -159,6 +161,23 @@ TEST_F(ShopAndTicketTest, TheLuckyNoticeNamesTheChanceThatTheTicketShows) {
     EXPECT_EQ(textOf("TextLuckyPercent"), "53.0 %");
     press("PanelLucky");
     EXPECT_NE(textOf("TextContent").find("53%"), std::string::npos);
+}
+
+TEST_F(ShopAndTicketTest, WithNoBetOnOfferPlayingSaysWhatTheTableNeedsAndOffersMoney) {
+    launchToQuietLobby();
+    setBalance(999);
+    MessageSender::requestUserData();
+    run(1.2);
+    openTicket("PanelRoom2");
+    EXPECT_FALSE(shown("TextBMBetMoney"));
+
+    EXPECT_TRUE(join().IsNull());
+    run(1);
+    EXPECT_FALSE(shown<LobbyTicketFlightBoard>());
+    EXPECT_EQ(textOf("TextContent"), text(TextId::TableNeedsMoney, "$1K"));
+    press("ButtonOk");
+    run(0.5);
+    EXPECT_TRUE(shown<GetMoneyToPlayPopup>());
 }
 
 TEST_F(ShopAndTicketTest, JoinsAtTheOnlyBetOnOffer) {

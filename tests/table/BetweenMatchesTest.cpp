@@ -67,6 +67,20 @@ TEST_F(BetweenMatchesTest, LeavingWorksAfterTheNewBetWasRefused) {
     waitForScene(SceneID::Lobby);
 }
 
+TEST_F(BetweenMatchesTest, WithNoBetOnOfferContinuingSaysWhatTheTableNeedsAndKeepsTheSeat) {
+    sitDown(CityType::TwoSeats, 1'000'000);
+    playInstantWin(1);
+    s_betRange = {{0, {{1, {{1e9, {1'000}}}}}}};
+    press("ButtonChooseBet");
+    press("ButtonContinue");
+    run(1);
+    EXPECT_EQ(count(FlightNowRequest), 1);
+    EXPECT_EQ(count(QuitInGameRequest), 0);
+    EXPECT_EQ(textOf("TextContent"), text(TextId::TableNeedsMoney, "$1B"));
+    press("ButtonOk");
+    EXPECT_TRUE(isSeated());
+}
+
 TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
     sitDown(CityType::TwoSeats, 1'000'000, 2'000'000);
     stackInstantWin(1);

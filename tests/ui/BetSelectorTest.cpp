@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Globals.h"
+#include "common/Text.h"
 #include "common/UserData.h"
 #include "engine/ui/Text.h"
 #include "popups/ContinueToPlayConfirmPopup.h"
@@ -63,8 +64,9 @@ TEST_F(BetSelectorTest, StartsOnTheStoredBetOrAModestOneAndShowsTheNextHigherTie
         Texts next;
     } cases[] = {
         {1'000, 50, 50, {"1K", "Cần $5K"}},  // Past a tier with the same top bet, and an empty one.
-        {1'000, 30, 20, {"1K", "Cần $5K"}}, {5'000, 30, 50, {}},
-        {999, 30, 10, {"50", "Cần $1K"}},   {99, 30, 1, {}},
+        {1'000, 30, 20, {"1K", "Cần $5K"}},
+        {5'000, 30, 50, {}},
+        {999, 30, 10, {"50", "Cần $1K"}},
     };
     for (const auto& [money, stored, selected, next] : cases) {
         SCOPED_TRACE(money);
@@ -73,6 +75,26 @@ TEST_F(BetSelectorTest, StartsOnTheStoredBetOrAModestOneAndShowsTheNextHigherTie
         press("ButtonContinue");
         EXPECT_EQ(continuedAt.back(), selected);
         EXPECT_EQ(user().getBet(), selected);
+    }
+}
+
+// The server makes its money offer only to a user who is short of what any table takes.
+TEST_F(BetSelectorTest, WithNoBetOnOfferContinuingSaysWhatTheTableNeedsThenAsksForTheMoneyOffer) {
+    // Below every tier, and in a tier without bets.
+    const std::pair<double, const char*> cases[] = {{99, "$100"}, {3'000, "$5K"}};
+    for (const auto& [money, needed] : cases) {
+        SCOPED_TRACE(money);
+        setBalance(money);
+        open(money, 30);
+        EXPECT_TRUE(nextTier().empty());
+        press("ButtonContinue");
+        EXPECT_TRUE(continuedAt.empty());
+        EXPECT_EQ(user().getBet(), 30);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(textOf("TextContent"), text(TextId::TableNeedsMoney, needed));
+        takeAnswers();
+        press("ButtonOk");
+        EXPECT_EQ(receive(MessageID::ShowGoldBonusPopupAnswer).IsNull(), money >= kMinMoneyToPlay);
     }
 }
 

@@ -89,6 +89,19 @@ BetSelector::Tier BetSelector::getBetRangeSoFar(double money) const {
     return {};
 }
 
+std::optional<double> BetSelector::moneyForFirstBet() const {
+    if (stopCount() > 0) {
+        return std::nullopt;
+    }
+    const double money = UserData::getInstance()->getMoney();
+    for (const auto& [threshold, bets] : tiersFor(s_betRange, rule, static_cast<int>(city))) {
+        if (threshold > money && !bets.empty()) {
+            return threshold;
+        }
+    }
+    return std::nullopt;
+}
+
 int BetSelector::getBetRangeFromPercent(float percent) const {
     const int last = std::max(stopCount() - 1, 0);
     return std::clamp(static_cast<int>(std::lround(percent * static_cast<float>(last) / kFullPercent)), 0,

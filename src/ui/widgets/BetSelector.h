@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Slider.h"
@@ -37,6 +38,9 @@ public:
     Tier getBetRangeSoFar(double money) const;
     /// The nearest stop; of two, the right one.
     int getBetRangeFromPercent(float percent) const;
+    /// While no bet is on offer, the least money that would offer one. Nothing while there are stops, or
+    /// when no money would make any.
+    std::optional<double> moneyForFirstBet() const;
 
     int rule = 0;
     CityType city = CityType::TwoSeats;
