@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Singleton.h"
 
@@ -21,6 +24,12 @@ public:
     engine::Action* createActionMoneyChange(engine::Text* label, float seconds, int steps, double from,
                                             double to, const std::string& prefix = {},
                                             const std::string& suffix = {});
+    /// How many steps the count running on the label has shown; 0 when none runs.
+    int stepsShown(const engine::Text* label) const;
+
+private:
+    /// The step counter of each count, shared with its action: it lives as long as the action does.
+    std::vector<std::pair<const engine::Text*, std::weak_ptr<int>>> _stepCounters;
 };
 
 }  // namespace quav

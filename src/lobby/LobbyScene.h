@@ -10,6 +10,7 @@
 #include "common/NotificationID.h"
 #include "ui/base/InterfaceScene.h"
 #include "ui/widgets/HourlyBonusButton.h"
+#include "ui/widgets/MoneyCounter.h"
 #include "ui/widgets/VideoButtons.h"
 
 namespace quav {
@@ -82,7 +83,7 @@ private:
     void showAvatar(const JsonValue& answer);
     void showLevel(const JsonValue& profile);
     void showPlaces(const JsonValue& profile);
-    /// Makes it the user's money and counts up to it. Returns the money before.
+    /// Makes it the user's money and counts to it from what the label shows. Returns the money before.
     double countMoneyTo(double money);
 
     // Purchases.
@@ -122,6 +123,7 @@ private:
 
     engine::Handle<engine::Widget> _root;
     std::vector<engine::Handle<engine::Widget>> _promoteButtons;
+    std::optional<MoneyCounter> _money;  ///< "TextBMMoneyUser".
     std::optional<HourlyBonusButton> _hourlyButton;
     std::optional<VideoButtons> _videoButtons;
 

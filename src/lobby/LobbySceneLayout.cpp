@@ -51,6 +51,7 @@ void LobbyScene::buildLayout() {
     _root = engine::loadLayoutNode("ui/LobbyScene/LobbyScene.csb");
     addChild(_root, kRootZOrder);
     playAmbience(_root->find("BayLife"));
+    _money.emplace(_root->find<engine::Text>("TextBMMoneyUser"));
     _root->find("PanelChoosePlace")->setZOrder(kPlaceMapZOrder);
     if (s_enableSafeArea) {
         _root->find("TopPanel")->addMargins(kCutOutMargins);

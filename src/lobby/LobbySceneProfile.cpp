@@ -18,7 +18,6 @@
 #include "lobby/LobbyTableNew.h"
 #include "server/profile/CityType.h"
 #include "ui/widgets/FramedAvatar.h"
-#include "ui/widgets/MoneyCountUp.h"
 
 namespace quav {
 namespace {
@@ -61,10 +60,8 @@ void bringIn(Widget& panel, std::size_t placesBefore) {
     panel.run(sequence(delay(kBowDelay), settleTo(kBowSeconds, kBowScale), settleTo(kBowSeconds, 1)));
 }
 
-void showMoney(Widget& root, double from, double to) {
-    auto* label = root.find<Text>("TextBMMoneyUser");
-    label->setFontSize(std::max(from, to) < kLongAmount ? kMoneyFontSize : kLongMoneyFontSize);
-    countMoneyUp(label, from, to);
+void fitMoneyFont(Text& label, double from, double to) {
+    label.setFontSize(std::max(from, to) < kLongAmount ? kMoneyFontSize : kLongMoneyFontSize);
 }
 
 void storeLuckyValue(const JsonValue& profile) {
@@ -89,8 +86,10 @@ void reportProfile() {
 void LobbyScene::onProfileInit(const JsonValue& answer) {
     UserData* user = UserData::getInstance();
     showName(answer);
-    user->setMoney(JsonHelper::getDouble(answer, "money"));
-    showMoney(*_root, 0, user->getMoney());
+    const double money = JsonHelper::getDouble(answer, "money");
+    user->setMoney(money);
+    fitMoneyFont(*_money->label(), 0, money);
+    _money->countFrom(0, money);
 
     showAvatar(answer);
     showLevel(answer);
@@ -151,7 +150,8 @@ void LobbyScene::showPlaces(const JsonValue& profile) {
 double LobbyScene::countMoneyTo(double money) {
     const double before = UserData::getInstance()->getMoney();
     UserData::getInstance()->setMoney(money);
-    showMoney(*_root, before, money);
+    fitMoneyFont(*_money->label(), _money->shown(), money);
+    _money->countTo(money);
     return before;
 }
 

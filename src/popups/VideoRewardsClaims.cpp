@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "popups/RewardItem.h"
 #include "popups/VideoRewardsPopup.h"
-#include "ui/widgets/MoneyCountUp.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -57,13 +56,13 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     MessageSender::requestUserData();
 
     if (JsonHelper::getBool(answer, "is_lottery")) {
-        playLotteryShowAnimation(bonus, [this, bonus] {
-            takeReward(bonus);
+        playLotteryShowAnimation(bonus, [this] {
+            takeReward();
             SoundManager::playSoundEffect(SoundEvent::GoldReceived);
         });
     } else {
-        showReward(this, text(TextId::LadderReward), bonus, [this, bonus, skipped] {
-            takeReward(bonus);
+        showReward(this, text(TextId::LadderReward), bonus, [this, skipped] {
+            takeReward();
             playStepAftermath(skipped);
         });
     }
@@ -71,9 +70,8 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     requestReminders();
 }
 
-void VideoRewardsPopup::takeReward(double bonus) {
-    const double money = UserData::getInstance()->getMoney();
-    countMoneyUp(_panel->find<Text>("TextBMMoneyUser"), money - bonus, money);
+void VideoRewardsPopup::takeReward() {
+    _money->countTo(UserData::getInstance()->getMoney());
     setData(*_claimDocument, false);
     _claiming = false;
 }

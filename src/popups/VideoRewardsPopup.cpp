@@ -65,8 +65,8 @@ bool VideoRewardsPopup::init() {
     _lotteryTemplate = _ladderView->take("PanelLottery");
     fitWideContent(_ladderView->find("PanelContent"), *_panel);
 
-    _panel->find<Text>("TextBMMoneyUser")
-        ->setText(GameUtils::MoneyFormat(UserData::getInstance()->getMoney()));
+    _money.emplace(_panel->find<Text>("TextBMMoneyUser"));
+    _money->show(UserData::getInstance()->getMoney());
     onClickWithSound(_ladderView->find("ButtonClose"), [this] { dismiss(); });
     onClickWithSound(_lotteryView->find("ButtonOpen"), [this] { playLotteryOpenAnimation(); });
     for (const MessageID id : {MessageID::VideoRewardSkipAnswer, MessageID::VideoRewardClaimAnswer}) {

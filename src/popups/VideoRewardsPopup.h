@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/MoneyCounter.h"
 
 namespace engine {
 class ListView;
@@ -47,7 +49,8 @@ private:
 
     void onServerResponse(MessageID id, const JsonDocument& answer);
     void onClaimAccepted(const JsonValue& answer);
-    void takeReward(double bonus);
+    /// Counts the ladder's money to the user's, which the server's answer to the claim has brought.
+    void takeReward();
     void playStepAftermath(bool skipped);
 
     void playLotteryShowAnimation(double amount, std::function<void()> callback);
@@ -59,6 +62,7 @@ private:
     engine::Widget* _ladderView = nullptr;
     engine::Widget* _lotteryView = nullptr;
     engine::ListView* _list = nullptr;
+    std::optional<MoneyCounter> _money;  ///< "TextBMMoneyUser".
     engine::Handle<engine::Widget> _itemTemplate;
     engine::Handle<engine::Widget> _lotteryTemplate;
 

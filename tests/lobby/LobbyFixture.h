@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "channel/Message.h"
@@ -21,6 +26,24 @@ protected:
         EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(money));
         EXPECT_EQ(UserData::getInstance()->getMoney(), money);
         EXPECT_EQ(SvrUserProfile::getMoney(), money);
+    }
+
+    /// Follows the topmost money label frame by frame for that long, from the amount it showed before: it
+    /// must count on to the other, and a count moves by a hundredth of the way at each step, where a jump
+    /// would move much further.
+    void expectCount(double from, double to, double seconds = 1.5) {
+        std::vector<double> amounts{from};
+        for (double passed = 0; passed < seconds; passed += kFrame) {
+            std::string figures = textOf("TextBMMoneyUser");
+            std::erase(figures, '.');
+            amounts.push_back(std::stod(figures));
+            step();
+        }
+        const std::string seen = ::testing::PrintToString(amounts);
+        EXPECT_EQ(amounts.back(), to) << seen;
+        EXPECT_TRUE(std::ranges::is_sorted(amounts)) << seen;
+        std::adjacent_difference(amounts.begin(), amounts.end(), amounts.begin());
+        EXPECT_LT(*std::ranges::max_element(amounts.begin() + 1, amounts.end()), (to - from) / 10) << seen;
     }
 
     /// For answers that the real server gives only to a damaged profile or with an odd configuration.

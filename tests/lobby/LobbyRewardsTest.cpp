@@ -9,6 +9,7 @@
 #include "popups/GetMoneyToPlayPopup.h"
 #include "popups/RatingPopup.h"
 #include "popups/SuggestUpdatePopup.h"
+#include "support/game/Shortcuts.h"
 
 namespace quav::test {
 namespace {
@@ -58,6 +59,13 @@ TEST_F(LobbyRewardsTest, TheDailyBonusGrowsAndShowsInTheMoneyOnlyOnceReceived) {
         expectMoney(money += bonus);
         EXPECT_FALSE(hasPopup());
     }
+}
+
+TEST_F(LobbyRewardsTest, TheDailyBonusCountsUpFromTheOldMoney) {
+    launchToQuietLobby(5000);
+    comeBackAfter(1);
+    tap(*shown("ButtonReceive"));
+    expectCount(5000, 105'000);
 }
 
 TEST_F(LobbyRewardsTest, AVideoPaidWhileTheDailyBonusWaitsStaysInTheMoney) {
@@ -138,6 +146,18 @@ TEST_F(LobbyRewardsTest, TheHourlyBonusCountsDownPaysOnceAndComesBackWaiting) {
     EXPECT_THAT(textOf("BMLabelCountDown"), ::testing::StartsWith("00:14:5"));
     press("ButtonHourlyBonus");
     expectMoney(55'000);
+}
+
+TEST_F(LobbyRewardsTest, AnHourlyBonusTakenWhileAVideoCountsUpCountsOnFromWhatIsShown) {
+    launchToQuietLobby(5000);
+    clock.advance(kSecondsPerHour);
+    run(1.5);
+    press("ButtonHourlyBonus");
+    run(1);
+    MessageSender::requestBonusMoneyWatchVideo();
+    tap(*shown("ButtonGetGold"));
+    expectCount(5000, money());
+    EXPECT_GT(money(), 55'000);
 }
 
 TEST_F(LobbyRewardsTest, AnHourlyBonusThatFellDueWhileAwayIsReadyAtOnce) {

@@ -175,6 +175,17 @@ TEST_F(VideoRewards, ItClosesOnlyOnceTheRewardIsTakenAndWhatFollowsOutlivesIt) {
     EXPECT_THAT(toldHost("showAlert"), ElementsAre(text(TextId::VideoNeedsInternet)));
 }
 
+TEST_F(VideoRewards, TheLadderCountsFromWhatItShowsThoughAVideoWasPaidBehindIt) {
+    press("ButtonGet");
+    run(1);
+    MessageSender::requestBonusMoneyWatchVideo();
+    run(0.5);
+    EXPECT_EQ(textOf("TextBMMoneyUser"), "100.000");
+    tap(*shown("ButtonGetGold"));
+    expectCount(kMoney, SvrUserProfile::getMoney());
+    EXPECT_GT(SvrUserProfile::getMoney(), kMoney + 1000);
+}
+
 TEST_F(VideoRewards, AClaimShowsInTheMoneyThoughTheLadderIsGoneBeforeItsAnswer) {
     const engine::Vec2 button = shown("ButtonGet")->worldBox().center();
     engine::input().touchDown(button);

@@ -1,0 +1,45 @@
+#include "ui/widgets/MoneyCounter.h"
+
+#include <algorithm>
+
+#include "common/MoneyText.h"
+#include "common/MyActionsManager.h"
+
+namespace quav {
+namespace {
+
+constexpr float kSeconds = 1;
+constexpr int kSteps = 100;
+
+}  // namespace
+
+MoneyCounter::MoneyCounter(engine::Text* label) : _label(label) {}
+
+void MoneyCounter::show(double amount) {
+    _label->stopActions(kCountUpTag);
+    _from = _to = amount;
+    _label->setText(GameUtils::MoneyFormat(amount));
+}
+
+void MoneyCounter::countTo(double amount) {
+    if (amount != _to) {
+        countFrom(shown(), amount);
+    }
+}
+
+void MoneyCounter::countFrom(double from, double to) {
+    _from = from;
+    _to = to;
+    MyActionsManager::getInstance()->createActionMoneyChange(_label.get(), kSeconds, kSteps, from, to);
+}
+
+double MoneyCounter::shown() const {
+    if (!_label->hasAction(kCountUpTag)) {
+        return _to;
+    }
+    const int steps = MyActionsManager::getInstance()->stepsShown(_label.get());
+    const double value = _from + steps * ((_to - _from) / kSteps);
+    return std::clamp(value, std::min(_from, _to), std::max(_from, _to));
+}
+
+}  // namespace quav
