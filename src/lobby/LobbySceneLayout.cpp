@@ -82,7 +82,7 @@ void LobbyScene::connectButtons() {
 
     _promoteButtons = {_root->find("ButtonPromoteGame1"), _root->find("ButtonPromoteGame2")};
     _videoButtons.emplace(_root->find("ButtonFreeGold"), _root->find("ButtonVideoBonusReward"));
-    _hourlyButton.emplace(_root->find("ButtonHourlyBonus"), [](double) { MessageSender::requestUserData(); });
+    _hourlyButton.emplace(_root->find("ButtonHourlyBonus"));
 
     Widget* profile = _root->find("PanelInfoUser");
     profile->onTouch(std::bind_front(&LobbyScene::onLayoutClick, this, profile));

@@ -4,7 +4,6 @@
 
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
-#include "channel/MessageSender.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
 #include "common/Text.h"
@@ -17,6 +16,7 @@
 #include "popups/SuggestUpdatePopup.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {
@@ -81,7 +81,7 @@ void LobbyScene::onClaimMailboxReward(const JsonValue& answer) {
     const double bonus = JsonHelper::getDouble(answer, "bonus_money");
     if (mailKindOf(type) == MailKind::Reward && bonus > 0) {
         showReward(this, text(TextId::RewardReceived), bonus, [this, type, id] {
-            MessageSender::requestUserData();
+            ClientMoney::askAgain();
             if (MailboxPopup* mailbox = openMailbox(this)) {
                 mailbox->removeMailboxItems({{type, id}});
             }

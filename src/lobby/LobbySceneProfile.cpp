@@ -17,6 +17,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableNew.h"
 #include "server/profile/CityType.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/FramedAvatar.h"
 
 namespace quav {
@@ -87,7 +88,7 @@ void LobbyScene::onProfileInit(const JsonValue& answer) {
     UserData* user = UserData::getInstance();
     showName(answer);
     const double money = JsonHelper::getDouble(answer, "money");
-    user->setMoney(money);
+    ClientMoney::take(money);
     fitMoneyFont(*_money->label(), 0, money);
     _money->countFrom(0, money);
 
@@ -148,8 +149,7 @@ void LobbyScene::showPlaces(const JsonValue& profile) {
 }
 
 double LobbyScene::countMoneyTo(double money) {
-    const double before = UserData::getInstance()->getMoney();
-    UserData::getInstance()->setMoney(money);
+    const double before = ClientMoney::take(money);
     fitMoneyFont(*_money->label(), _money->shown(), money);
     _money->countTo(money);
     return before;

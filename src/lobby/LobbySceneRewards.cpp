@@ -22,6 +22,7 @@
 #include "popups/StandardPopups.h"
 #include "popups/VideoRewardsPopup.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -48,7 +49,7 @@ void checkForUpdate() {
 
 void showWelcomeBack(engine::Node* scene, const JsonValue& answer) {
     showReward(scene, text(TextId::WelcomeBackBonus), bonusOf(answer), [] {
-        MessageSender::requestUserData();
+        ClientMoney::askAgain();
         checkForUpdate();
     });
     Firebase::logGetMoneyWelcomeBack(kWhere,
@@ -77,7 +78,7 @@ void LobbyScene::showDailyBonus(const JsonValue& answer) {
     const auto receive = [this](double money, double /*bonus*/) {
         countMoneyTo(money);
         // A video may have been paid while the bonus waited.
-        MessageSender::requestUserData();
+        ClientMoney::askAgain();
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();
     };
@@ -90,7 +91,7 @@ void LobbyScene::showDailyBonus(const JsonValue& answer) {
 void LobbyScene::showStartUpBonus(double bonus) {
     showReward(this, text(TextId::StartUpBonus, GameUtils::getGameName()), bonus, [this] {
         run(engine::after(kProfileEditorDelay, [this] { openProfileEditor(parent()); }));
-        MessageSender::requestUserData();
+        ClientMoney::askAgain();
     });
 }
 

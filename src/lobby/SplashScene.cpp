@@ -17,6 +17,7 @@
 #include "engine/ui/Timeline.h"
 #include "server/dispatch/ServerOffline.h"
 #include "ui/base/Interruptions.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 namespace {
@@ -134,7 +135,7 @@ void SplashScene::onUserData(const JsonValue& answer) {
     user->setLevel(JsonHelper::getInt(answer, "level"));
     user->setLevelExp(JsonHelper::getInt(answer, "level_exp"));
     user->setNextLevelExp(JsonHelper::getInt(answer, "next_exp"));
-    user->setMoney(JsonHelper::getDouble(answer, "money"));
+    ClientMoney::take(JsonHelper::getDouble(answer, "money"));
     user->setUserName(JsonHelper::getString(answer, "name"));
     user->setAvatarLink(JsonHelper::getString(answer, "img_path"));
 }

@@ -18,6 +18,7 @@
 #include "popups/RewardItem.h"
 #include "popups/WideContent.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/EventDecoration.h"
 
 namespace quav {
@@ -132,7 +133,7 @@ void VideoRewardsPopup::dismiss() {
         close(false);
         MessageSender::requestVideoRewardEnable();
         // A claim may be under way whose answer the ladder will not live to hear.
-        MessageSender::requestUserData();
+        ClientMoney::askAgain();
         unschedule(kResetTimer);
     }
 }

@@ -1,11 +1,10 @@
-#include "channel/MessageSender.h"
 #include "common/JsonHelper.h"
-#include "common/UserData.h"
 #include "engine/ui/Text.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/JackpotPanel.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/HourlyBonusButton.h"
 #include "ui/widgets/Rewards.h"
 #include "ui/widgets/VideoButtons.h"
@@ -23,10 +22,8 @@ void GPVorlInterfaceLayer::initRewards() {
             if (VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)) {
                 user->setMoney(money);
             }
-            UserData::getInstance()->setMoney(money);
+            ClientMoney::take(money);
             updateMoney();
-            // A video may have been paid while the reward waited.
-            MessageSender::requestUserData();
         });
     showLayoutRewards(false);
 }

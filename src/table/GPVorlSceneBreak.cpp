@@ -20,6 +20,7 @@
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 namespace {
@@ -43,7 +44,7 @@ bool drawForcedInterstitial() {
 void GPVorlScene::onMatchCompleted() {
     _canQuit = true;
     // The settlement's figures are old by now if a late video was paid while they were shown.
-    MessageSender::requestUserData();
+    ClientMoney::askAgain();
     const UserData* user = UserData::getInstance();
     if (checkShowInterstitialAdmob() && _ratingCondition.empty()) {
         _awaitingEndGameAd = true;

@@ -16,6 +16,7 @@
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -88,7 +89,7 @@ void GPVorlScene::onEnter() {
     }
     MessageSender::requestVideoAdsMoney();
     // The lobby may have been left with a reward paid and its popup not yet answered.
-    MessageSender::requestUserData();
+    ClientMoney::askAgain();
 }
 
 void GPVorlScene::onExit() {

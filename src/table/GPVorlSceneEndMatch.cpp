@@ -17,6 +17,7 @@
 #include "engine/action/Actions.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -83,8 +84,8 @@ void GPVorlScene::processEndMatch(const JsonDocument& message) {
 }
 
 void GPVorlScene::storeUserProgress(double money, int level, int experience, int experienceNeeded) {
+    ClientMoney::take(money);
     UserData* user = UserData::getInstance();
-    user->setMoney(money);
     user->setLevel(level);
     user->setLevelExp(experience);
     user->setNextLevelExp(experienceNeeded);

@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
 #include "common/SoundManager.h"
-#include "common/UserData.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "popups/StandardPopups.h"
@@ -15,6 +14,7 @@
 #include "table/GPVorlSlotManager.h"
 #include "table/MoneyBoxNode.h"
 #include "table/TableZOrder.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 namespace {
@@ -53,7 +53,7 @@ void GPVorlScene::handleGiveJackpot(const JsonDocument& message) {
         const int slot = JsonHelper::getInt(player, "slot_index", kNoSlot);
         const double money = JsonHelper::getDouble(player, "money");
         if (slot == kUserSlot) {
-            UserData::getInstance()->setMoney(money);
+            ClientMoney::take(money);
         }
         if (VorlSlotInfo* seat = _seats->getSlotInfo(slot)) {
             const double change = money - static_cast<double>(seat->getMoney());

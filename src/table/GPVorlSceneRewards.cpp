@@ -14,6 +14,7 @@
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -46,11 +47,9 @@ void GPVorlScene::handleUserProfile(const JsonDocument& answer) {
 }
 
 double GPVorlScene::receiveMoney(const JsonDocument& answer) {
-    UserData* user = UserData::getInstance();
     const double money = JsonHelper::getDouble(answer, "money");
-    const double gain = money - user->getMoney();
     setSeatMoney(kUserSlot, money);
-    user->setMoney(money);
+    const double gain = money - ClientMoney::take(money);
     _hud->updateMoney(kUserPlace);
     return gain;
 }

@@ -12,8 +12,9 @@ enum class HourlyBonusState { Hidden = 0, Ready = 1, Waiting = 2 };
 /// Drives an "hourlyButton" of the layouts: its count-down, the request on a click, and the reward's popup.
 class HourlyBonusButton {
 public:
-    /// `onClaim` gets the user's new total when the reward's popup is accepted.
-    HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim);
+    /// `onClaim` gets the user's new total when the reward's popup is accepted, for a screen that shows it
+    /// at once; the server is asked again in any case.
+    explicit HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim = {});
     ~HourlyBonusButton();
     HourlyBonusButton(const HourlyBonusButton&) = delete;
     HourlyBonusButton& operator=(const HourlyBonusButton&) = delete;
