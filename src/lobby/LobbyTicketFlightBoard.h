@@ -12,7 +12,7 @@ class LobbyTicketFlightBoard : public InterfacePopupBoard {
 public:
     bool init() override;
 
-    /// `bet` counts only if no bet is on offer, nor would be with more money.
+    /// `bet` stands until a bet on offer is selected; with none on offer, nothing is joined.
     /// `luckyPercent` is a fraction: 0.05 is 5 %.
     void initValue(CityType city, double bet, float luckyPercent);
     void changeLanguage(Language language) override;

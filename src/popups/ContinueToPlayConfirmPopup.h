@@ -13,7 +13,7 @@ public:
     bool init() override;
 
     /// With `forceContinue` the popup cannot be dismissed.
-    /// `bet` counts only if no bet is on offer, nor would be with more money.
+    /// `bet` stands until a bet on offer is selected; with none on offer, nothing is joined.
     void initValue(CityType city, bool forceContinue, int bet);
     void setQuitCallback(std::function<void()> callback) { _onQuit = std::move(callback); }
     void setContinueCallback(std::function<void(double bet)> callback) { _onContinue = std::move(callback); }

@@ -81,11 +81,15 @@ void showTableNeedsMoney(engine::Node* parent, double required, std::function<vo
 }
 
 bool refuseJoinWithoutBet(engine::Node* parent, const BetSelector& selector) {
-    const std::optional<double> required = selector.moneyForFirstBet();
-    if (!required) {
+    if (selector.offersBet()) {
         return false;
     }
-    showTableNeedsMoney(parent, *required, MessageSender::requestShowGoldBonusPopup);
+    if (const std::optional<double> required = selector.moneyForFirstBet()) {
+        showTableNeedsMoney(parent, *required, MessageSender::requestShowGoldBonusPopup);
+    } else if (parent) {
+        // More money would not help: the table has no bet for this place at any money above the user's.
+        NotifyPopup::show(parent, text(TextId::FeatureOff));
+    }
     return true;
 }
 

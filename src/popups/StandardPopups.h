@@ -27,9 +27,10 @@ void showJackpotExplain2(engine::Node* parent, std::function<void()> callback, i
 /// What a join refused for lack of money shows: the least money that the table takes. The callback runs when
 /// it is dismissed.
 void showTableNeedsMoney(engine::Node* parent, double required, std::function<void()> callback = {});
-/// In place of a join when no bet is on offer: that notice, and once it is read, the way to the money offer,
-/// which the server makes only to a user who is short of money. False, doing nothing, while a bet is on
-/// offer.
+/// In place of a join when no bet is on offer, since the server would seat the user at any bet: that notice,
+/// and once it is read the way to the money offer, which the server makes only to a user who is short of
+/// money; or, where no more money would offer a bet, a notice that it cannot be had. False, doing nothing,
+/// while a bet is on offer.
 bool refuseJoinWithoutBet(engine::Node* parent, const BetSelector& selector);
 
 }  // namespace quav::GameUtils

@@ -190,5 +190,17 @@ TEST_F(ShopAndTicketTest, JoinsAtTheOnlyBetOnOffer) {
     EXPECT_EQ(JsonHelper::getDouble(join(), "bet"), 70);
 }
 
+TEST_F(ShopAndTicketTest, MoneyInATierWithoutBetsJoinsNowhere) {
+    replaceDataFile("list_bet.json", R"([{"rule": 0, "cities": [{"city": 1, "bet": [["money from", "bets"],
+        [1000, [70]], [10000, []]]}]}])");
+    launchToQuietLobby(100'000);
+    openTicket("PanelRoom2");
+    EXPECT_FALSE(shown("TextBMBetMoney"));
+    EXPECT_TRUE(join().IsNull());
+    run(1);
+    EXPECT_FALSE(shown<LobbyTicketFlightBoard>());
+    EXPECT_EQ(textOf("TextContent"), text(TextId::FeatureOff));
+}
+
 }  // namespace
 }  // namespace quav::test

@@ -98,6 +98,27 @@ TEST_F(BetSelectorTest, WithNoBetOnOfferContinuingSaysWhatTheTableNeedsThenAsksF
     }
 }
 
+// Were the bet given to the popup sent, the server would seat the user at it.
+TEST_F(BetSelectorTest, WhereNoMoneyWouldOfferABetContinuingSaysSoAndSendsNothing) {
+    const struct {
+        const char* where;
+        BetTable table;
+    } cases[] = {
+        {"in a top tier without bets", {{0, {{1, {{100, {10}}, {1'000, {}}}}}}}},
+        {"with no tiers at all", {}},
+    };
+    for (const auto& [where, table] : cases) {
+        SCOPED_TRACE(where);
+        s_betRange = table;
+        open(5'000, 30);
+        press("ButtonContinue");
+        EXPECT_TRUE(continuedAt.empty());
+        EXPECT_EQ(user().getBet(), 30);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(textOf("TextContent"), text(TextId::FeatureOff));
+    }
+}
+
 TEST_F(BetSelectorTest, ALoneBetStandsInTheMiddleUnderTheThumb) {
     open(100);
     EXPECT_EQ(textOf("TextBMBetMoney"), "10");

@@ -38,6 +38,7 @@ public:
     Tier getBetRangeSoFar(double money) const;
     /// The nearest stop; of two, the right one.
     int getBetRangeFromPercent(float percent) const;
+    bool offersBet() const { return stopCount() > 0; }
     /// While no bet is on offer, the least money that would offer one. Nothing while there are stops, or
     /// when no money would make any.
     std::optional<double> moneyForFirstBet() const;
