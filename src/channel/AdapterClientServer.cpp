@@ -6,6 +6,7 @@
 #include "channel/ClientManager.h"
 #include "channel/ServerManager.h"
 #include "common/JsonHelper.h"
+#include "engine/Engine.h"
 
 namespace quav {
 namespace {
@@ -28,12 +29,15 @@ void drain(std::vector<std::string>& queue) {
 
 }  // namespace
 
+// A message on its way keeps the frames coming, so that it is delivered with the next.
 void AdapterClientServer::addMessageClientSender(const JsonDocument& message) {
     _toServer.push_back(JsonHelper::convertDocumentToString(message));
+    engine::noteWork();
 }
 
 void AdapterClientServer::addMessagServerSender(const JsonDocument& message) {
     _toClient.push_back(JsonHelper::convertDocumentToString(message));
+    engine::noteWork();
 }
 
 bool AdapterClientServer::init() {

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <utility>
+
 #include "engine/action/Scheduler.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Heap.h"
@@ -22,7 +24,8 @@ struct Engine::Parts {
         : setup(given),
           files(given.assetFolder, given.writableFolder),
           stage(given.frameSize),
-          input(stage) {}
+          input(stage),
+          tasks(given.wake) {}
 
     EngineSetup setup;
     Files files;
@@ -33,6 +36,7 @@ struct Engine::Parts {
     Stage stage;
     Input input;
     TaskQueue tasks;
+    bool workNoted = false;
 };
 
 namespace {
@@ -67,15 +71,25 @@ Engine& Engine::current() {
 void Engine::step(double seconds) {
     if (!_paused) {
         _parts->scheduler.step(seconds);
-        _parts->tasks.runPosted();
+        _parts->workNoted |= _parts->tasks.runPosted();
         const bool wasChangingScene = _parts->stage.isChangingScene();
         _parts->stage.step(seconds);
         releaseFrameObjects();
         if (wasChangingScene && !_parts->stage.isChangingScene()) {
             _parts->textures.freeUnused();
         }
+        _parts->workNoted |= wasChangingScene || _parts->stage.isChangingScene();
     }
     settings().commit();
+}
+
+bool Engine::takeWork() {
+    const bool started = _parts->scheduler.takeWork();
+    return std::exchange(_parts->workNoted, false) || started;
+}
+
+double Engine::secondsToNextTimer() const {
+    return _parts->scheduler.secondsToNextTimer();
 }
 
 void Engine::clearStage() {
@@ -86,6 +100,12 @@ void Engine::clearStage() {
     _parts->textures.forgetRequests();
     _parts->tasks.clear();
     releaseFrameObjects();
+}
+
+void noteWork() {
+    if (currentParts) {
+        currentParts->workNoted = true;
+    }
 }
 
 Scheduler* Scheduler::current() {

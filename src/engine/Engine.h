@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ struct EngineSetup {
     Graphics* graphics = nullptr;
     /// False loads pictures on the engine thread instead, which makes a run repeatable.
     bool loadOnWorker = true;
+    /// Called on another thread when it hands the engine a task, so that a host waiting for events can end
+    /// its wait. It must not post a task itself.
+    std::function<void()> wake = {};
 };
 
 /// Owns the stage, the scheduler and the input, and runs them a frame at a time. There is one engine at a
@@ -51,6 +55,14 @@ public:
     void pause() { _paused = true; }
     void resume() { _paused = false; }
 
+    /// Whether anything but ambient work has been done since the last call: a touch, an action that is not
+    /// ambient, a task of another thread, a change of scene, or whatever called `noteWork`. While nothing
+    /// else is done, the host may draw less often. A timer's call counts only by what it starts.
+    bool takeWork();
+    /// Until the first timer is due, counted from the start of the last step; infinite if there is none.
+    /// A host that draws less often still wakes for it, so that each timer keeps its time.
+    double secondsToNextTimer() const;
+
     /// The time between frames that the host's loop aims for.
     double frameInterval() const { return _frameInterval; }
     void setFrameInterval(double seconds) { _frameInterval = seconds; }
@@ -70,5 +82,9 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
 };
+
+/// Tells the engine that this frame does more than ambient work where no action shows it: a touch, a
+/// message on its way, a list that glides, sparks that fly. Harmless without an engine.
+void noteWork();
 
 }  // namespace engine

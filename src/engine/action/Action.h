@@ -34,11 +34,16 @@ public:
     /// The action that undoes this one. Only relative changes have one; the others give a pause.
     virtual Action* reversed() const;
 
+    /// An ornament, which the player may ignore: see `ambient`.
+    bool isAmbient() const { return _ambient; }
+    void markAmbient() { _ambient = true; }
+
 protected:
     explicit Action(double duration) : _duration(duration > 0 ? duration : 0) {}
 
 private:
     double _duration;
+    bool _ambient = false;
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ Action* forever(Action* action);
 Action* eased(Ease ease, Action* action);
 /// A delay, then a call.
 Action* after(float seconds, std::function<void()> function);
+/// Marks a decoration that loops while the game waits: a swing, a bob, a glow. While nothing but these
+/// runs, the host may draw less often; they still get every second of their time, but their calls may come
+/// a little late. Whatever carries news for the player, or must happen on time, is not ambient.
+Action* ambient(Action* action);
 
 template <class... More>
 Action* sequence(Action* first, More*... more) {
@@ -73,7 +77,8 @@ Action* together(Action* first, More*... more) {
 namespace engine::actions {
 
 using engine::Action, engine::ActionList, engine::Ease;
-using engine::after, engine::eased, engine::forever, engine::repeat, engine::sequence, engine::together;
+using engine::after, engine::ambient, engine::eased, engine::forever, engine::repeat, engine::sequence,
+    engine::together;
 using engine::bezierTo, engine::jumpTo, engine::moveBy, engine::moveTo, engine::scaleBy, engine::scaleTo;
 using engine::call, engine::callWithNode, engine::delay, engine::hide, engine::removeSelf, engine::show;
 using engine::fadeIn, engine::fadeOut, engine::fadeTo, engine::tween;

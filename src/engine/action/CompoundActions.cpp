@@ -182,4 +182,9 @@ Action* after(float seconds, std::function<void()> function) {
     return sequence(delay(seconds), call(std::move(function)));
 }
 
+Action* ambient(Action* action) {
+    action->markAmbient();
+    return action;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -39,6 +40,13 @@ public:
     void forEach(Visit visit) {
         for (const auto& job : _jobs) {
             visit(*job);
+        }
+    }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& job : _jobs) {
+            visit(std::as_const(*job));
         }
     }
 

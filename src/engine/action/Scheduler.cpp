@@ -1,6 +1,8 @@
 #include "engine/action/Scheduler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -13,6 +15,7 @@ void cancelJobs(JobList<T>& jobs, const Node& target) {
 }  // namespace
 
 void Scheduler::addAction(Node& target, Action* action, OptionalTag tag) {
+    _worked |= !action->isAmbient();
     _actions.add(std::make_unique<RunningAction>(target, action, tag));
 }
 
@@ -30,6 +33,7 @@ bool Scheduler::hasAction(const Node& target, OptionalTag tag) const {
 
 void Scheduler::addUpdate(Node& target, int priority) {
     cancelJobs(_updates, target);
+    _worked = true;
     _updates.add(std::make_unique<Update>(Update{{&target}, priority}));
 }
 
@@ -59,6 +63,16 @@ Scheduler::Timer* Scheduler::findTimer(const Node& target, std::string_view key)
     return _timers.find(target, [&](const Timer& timer) { return timer.key == key; });
 }
 
+double Scheduler::secondsToNextTimer() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    _timers.forEach([&](const Timer& timer) {
+        if (!timer.cancelled && timer.target->isActive()) {
+            soonest = std::min(soonest, std::max(timer.timeLeft, 0.0));
+        }
+    });
+    return soonest;
+}
+
 bool Scheduler::isBusy(const std::function<bool(const Node&)>& chosen) const {
     return _timers.any([&](const Timer& timer) { return chosen(*timer.target); }) ||
            _actions.any([&](const RunningAction& running) {
@@ -80,7 +94,10 @@ void Scheduler::clear() {
 
 void Scheduler::step(double seconds) {
     _timers.forEach([](Timer& timer) { timer.fresh = false; });
-    _actions.runActive([&](RunningAction& running) { advance(running, seconds); });
+    _actions.runActive([&](RunningAction& running) {
+        _worked |= !running.action->isAmbient();
+        advance(running, seconds);
+    });
     _updates.sort([](const Update& a, const Update& b) { return a.priority < b.priority; });
     _updates.runActive([&](Update& update) { update.target->update(static_cast<float>(seconds)); });
     _timers.runActive([&](Timer& timer) { advance(timer, seconds); });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/action/Action.h"
 #include "engine/action/JobList.h"
@@ -34,6 +35,12 @@ public:
 
     /// One frame's actions, then its updates, then its timers.
     void step(double seconds);
+
+    /// Whether anything but ambient actions has run or been started since the last call. A timer's call
+    /// does not count by itself, as the host waits for it: only what it starts does.
+    bool takeWork() { return std::exchange(_worked, false); }
+    /// Until the first timer of an active node is due, counted from the last step; infinite if there is none.
+    double secondsToNextTimer() const;
 
 private:
     struct RunningAction : Job {
@@ -69,6 +76,7 @@ private:
     JobList<RunningAction> _actions;
     JobList<Update> _updates;
     JobList<Timer> _timers;
+    bool _worked = false;
 };
 
 }  // namespace engine

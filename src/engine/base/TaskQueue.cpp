@@ -12,6 +12,7 @@ using Tasks = std::vector<std::function<void()>>;
 struct Shared {
     std::mutex mutex;
     Tasks tasks;
+    std::function<void()> wake;
     bool accepting = false;
 };
 
@@ -33,25 +34,34 @@ void runOnEngineThread(std::function<void()> task) {
     const std::lock_guard lock(shared().mutex);
     if (shared().accepting) {
         shared().tasks.push_back(std::move(task));
+        if (shared().wake) {
+            shared().wake();
+        }
     }
 }
 
-TaskQueue::TaskQueue() {
+TaskQueue::TaskQueue(std::function<void()> wake) {
     takeTasks(true);
+    const std::lock_guard lock(shared().mutex);
+    shared().wake = std::move(wake);
 }
 
 TaskQueue::~TaskQueue() {
     takeTasks(false);
+    const std::lock_guard lock(shared().mutex);
+    shared().wake = nullptr;
 }
 
 void TaskQueue::clear() {
     takeTasks(true);
 }
 
-void TaskQueue::runPosted() {
-    for (const auto& task : takeTasks(true)) {
+bool TaskQueue::runPosted() {
+    const Tasks tasks = takeTasks(true);
+    for (const auto& task : tasks) {
         task();
     }
+    return !tasks.empty();
 }
 
 }  // namespace engine

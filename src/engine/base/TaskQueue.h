@@ -11,13 +11,16 @@ void runOnEngineThread(std::function<void()> task);
 /// The engine's end of that queue: tasks are accepted while one of these exists.
 class TaskQueue {
 public:
-    TaskQueue();
+    /// `wake` is called on the posting thread after each task, so that a loop waiting for events may end its
+    /// wait; it must not post.
+    explicit TaskQueue(std::function<void()> wake = {});
     TaskQueue(const TaskQueue&) = delete;
     TaskQueue& operator=(const TaskQueue&) = delete;
     ~TaskQueue();
 
-    /// Runs the tasks posted so far, in order; those they post wait for the next call.
-    void runPosted();
+    /// Runs the tasks posted so far, in order; those they post wait for the next call. False if there were
+    /// none.
+    bool runPosted();
     /// Drops the tasks posted so far.
     void clear();
 };

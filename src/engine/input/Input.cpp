@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ Nodes Input::listeners(bool (*wanted)(const Node&)) const {
 }
 
 void Input::touchDown(Vec2 location) {
+    noteWork();
     cancelTouch();
     _touch = {location, location, location};
     for (const Handle<Node>& node : listeners(wantsTouches)) {
@@ -62,6 +64,7 @@ void Input::touchDown(Vec2 location) {
 }
 
 void Input::touchMove(Vec2 location) {
+    noteWork();
     if (_stage.isChangingScene()) {
         cancelTouch();
     }
@@ -74,6 +77,7 @@ void Input::touchMove(Vec2 location) {
 }
 
 void Input::touchUp(Vec2 location) {
+    noteWork();
     moveFinger(location);
     releaseClaimants(_stage.isChangingScene());
 }
@@ -98,6 +102,7 @@ void Input::releaseClaimants(bool cancelled) {
 }
 
 void Input::pressKey(Key key) {
+    noteWork();
     if (_textReceiver && !_stage.isChangingScene() && _textReceiver->onEditingKey(key)) {
         return;
     }
@@ -110,6 +115,7 @@ void Input::pressKey(Key key) {
 }
 
 void Input::turnWheel(const WheelEvent& event) {
+    noteWork();
     for (const Handle<Node>& node : listeners(wantsTouches)) {
         if (node->isOnStage() && node->onWheel(event)) {
             break;
@@ -118,6 +124,7 @@ void Input::turnWheel(const WheelEvent& event) {
 }
 
 void Input::typeText(std::string_view utf8) {
+    noteWork();
     if (_textReceiver && !_stage.isChangingScene()) {
         _textReceiver->onTextTyped(utf8);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/render/ParticleEffect.h"
 
 namespace engine {
@@ -90,7 +91,11 @@ bool ParticleSystem::isFinished() const {
 
 void ParticleSystem::update(float seconds) {
     _elapsed += seconds;
-    if (_removeWhenFinished && isFinished()) {
+    if (!isFinished()) {
+        if (!_ambient) {
+            noteWork();
+        }
+    } else if (_removeWhenFinished) {
         removeFromParent();
     }
 }

@@ -21,6 +21,9 @@ public:
     /// The effect has an end, and its last particle has died.
     bool isFinished() const;
     void setRemoveWhenFinished(bool remove) { _removeWhenFinished = remove; }
+    /// An ornament, like an ambient action: while its particles fly it does not keep the host drawing at the
+    /// full rate.
+    void setAmbient(bool ambient) { _ambient = ambient; }
 
     void update(float seconds) override;
 
@@ -33,6 +36,7 @@ private:
     double _elapsed = 0;
     std::uint32_t _run = 0;
     bool _removeWhenFinished = false;
+    bool _ambient = false;
 };
 
 }  // namespace engine

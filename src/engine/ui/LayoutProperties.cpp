@@ -25,8 +25,11 @@ public:
 
 class ParticleView : public Widget {
 public:
+    // A layout's sparks are part of its scenery, and so are ornaments.
     explicit ParticleView(std::string file) : _file(std::move(file)) {
-        addChild(create<ParticleSystem>(_file));
+        auto* particles = create<ParticleSystem>(_file);
+        particles->setAmbient(true);
+        addChild(particles);
     }
 
     Node* copyAlone() const override {

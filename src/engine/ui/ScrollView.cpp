@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -127,6 +129,7 @@ void ScrollView::update(float seconds) {
     if (seconds <= 0) {
         return;
     }
+    const float before = _offset;
     if (_finger == Finger::Dragging) {
         const float speed = (_offset - std::exchange(_offsetLastFrame, _offset)) / seconds;
         _velocity = std::lerp(speed, _velocity, remainingAfter(seconds, kVelocitySmoothing));
@@ -140,6 +143,9 @@ void ScrollView::update(float seconds) {
         glideTo(_offset);
     } else if (std::abs(_velocity) > kRestSpeed) {
         coast(seconds);
+    }
+    if (_offset != before) {
+        noteWork();
     }
 }
 
