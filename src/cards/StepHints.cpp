@@ -44,7 +44,7 @@ void offer(Widget& button, Widget& arrow, bool show, bool fromTheRight = false) 
     const Vec2 bob = away * kArrowBob;
     arrow.setRotation(fromTheRight ? kPointingLeft : 0);
     arrow.setPosition(button.position() + away * (extent / 2 + kArrowGap));
-    arrow.run(forever(sequence(moveBy(kArrowBobSeconds, bob), moveBy(kArrowBobSeconds, -bob))));
+    arrow.run(ambient(forever(sequence(moveBy(kArrowBobSeconds, bob), moveBy(kArrowBobSeconds, -bob)))));
 }
 
 // The world point over the gap before card `index` of a meld, or after its last card.

@@ -48,8 +48,9 @@ Widget* GPVorlControlCardLayer::showEffectHighlight(const std::string& name, Nod
     frame->setVisible(true);
     parent->addChild(frame, zOrder);
     frame->child<Node>("LayoutImage")
-        ->run(forever(sequence(eased(Ease::SineIn, fadeOut(kBlinkFadeSeconds)), delay(kBlinkRestSeconds),
-                               eased(Ease::SineIn, fadeIn(kBlinkFadeSeconds)), delay(kBlinkRestSeconds))));
+        ->run(ambient(
+            forever(sequence(eased(Ease::SineIn, fadeOut(kBlinkFadeSeconds)), delay(kBlinkRestSeconds),
+                             eased(Ease::SineIn, fadeIn(kBlinkFadeSeconds)), delay(kBlinkRestSeconds)))));
     if (!name.empty()) {
         _highlightFrames[name].emplace_back(frame);
     }

@@ -66,7 +66,7 @@ void GPVorlEffect::showEffectHintGiveCard(engine::Widget* pattern, int place, in
     marker->setVisible(true);
     marker->setPosition(_hintLayer->toLocal(point));
     _hintLayer->addChild(marker);
-    marker->run(forever(sequence(moveBy(kBobSeconds, kBob), moveBy(kBobSeconds, -kBob))));
+    marker->run(ambient(forever(sequence(moveBy(kBobSeconds, kBob), moveBy(kBobSeconds, -kBob)))));
 }
 
 void GPVorlEffect::updateEffectHintGiveCardAfterSortCardOnHand(

@@ -50,7 +50,7 @@ void light(engine::Widget& crown) {
 
 Action* turnGlow() {
     constexpr float kTurnSeconds = 15;
-    return forever(rotateBy(kTurnSeconds, engine::kFullTurn));
+    return ambient(forever(rotateBy(kTurnSeconds, engine::kFullTurn)));
 }
 
 JackpotPanel::JackpotPanel(engine::Widget* panel)
@@ -235,9 +235,10 @@ void JackpotPanel::hurryBackground(bool fast) {
 }
 
 void JackpotPanel::cycleBackground(float secondsEach) {
-    Action* cycle =
-        playFrames(secondsEach, {"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"});
-    _background->runInstead(forever(cycle), kBackgroundActionTag);
+    Action* cycle = forever(
+        playFrames(secondsEach, {"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"}));
+    // The hurried beat marks a streak, and keeps its time.
+    _background->runInstead(secondsEach < kCalmFrameSeconds ? cycle : ambient(cycle), kBackgroundActionTag);
 }
 
 }  // namespace quav

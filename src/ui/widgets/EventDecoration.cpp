@@ -1,6 +1,7 @@
 #include "ui/widgets/EventDecoration.h"
 
 #include "common/UserData.h"
+#include "engine/action/Actions.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
@@ -19,7 +20,7 @@ void updateEventDecoration(engine::Widget* root) {
     decoration->setVisible(eventIsOn);
     decoration->stopActions(kTimelineTag);
     if (eventIsOn) {
-        decoration->run(engine::timeline(), kTimelineTag);
+        decoration->run(engine::ambient(engine::timeline()), kTimelineTag);
     }
 }
 

@@ -9,8 +9,8 @@ inline engine::Action* giftWobble(float seconds, engine::Vec2 rest = {1, 1}) {
     using namespace engine::actions;
     constexpr float kLong = 1.1f;
     constexpr float kShort = 0.9f;
-    return forever(sequence(scaleTo(seconds, rest.x * kLong, rest.y * kShort),
-                            scaleTo(seconds, rest.x * kShort, rest.y * kLong)));
+    return ambient(forever(sequence(scaleTo(seconds, rest.x * kLong, rest.y * kShort),
+                                    scaleTo(seconds, rest.x * kShort, rest.y * kLong))));
 }
 
 }  // namespace quav

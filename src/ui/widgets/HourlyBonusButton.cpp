@@ -21,8 +21,10 @@ namespace {
 
 using namespace engine::actions;
 
-enum class Motion { CountDown, Slide, Pulse };
+enum class Motion { Slide, Pulse };
 
+// A timer, which keeps its time however seldom the screen is drawn.
+constexpr const char* kCountDownTimer = "countDown";
 constexpr float kTickSeconds = 1;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.2f;
@@ -48,6 +50,7 @@ HourlyBonusButton::HourlyBonusButton(engine::Widget* button, std::function<void(
 
 HourlyBonusButton::~HourlyBonusButton() {
     _button->stopAllActions();
+    _button->unschedule(kCountDownTimer);
 }
 
 void HourlyBonusButton::changeLanguage() {
@@ -84,9 +87,10 @@ void HourlyBonusButton::setState(HourlyBonusState state, double secondsLeft, dou
     _button->find<engine::Text>("BMLabelMoney")->setText(rewardText(amount));
     showTime(secondsLeft);
 
-    _button->stopActions(Motion::CountDown);
+    // Stopped first, as scheduling again would keep the old amount.
+    _button->unschedule(kCountDownTimer);
     if (state == HourlyBonusState::Waiting) {
-        _button->run(forever(after(kTickSeconds, [this, amount] { tick(amount); })), Motion::CountDown);
+        _button->scheduleEvery(kCountDownTimer, kTickSeconds, [this, amount] { tick(amount); });
     } else if (ready) {
         _button->runInstead(sequence(eased(Ease::BackOut, scaleTo(kPulseSeconds, _homeScale * kPulseScale)),
                                      eased(Ease::BackIn, scaleTo(kPulseSeconds, _homeScale))),

@@ -42,8 +42,9 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
     stillGift();
     if (enabled && availableAt >= 0) {
         const double wait = std::max(GameUtils::secondsUntil(availableAt), 0.0);
-        // On the box, so that stilling the gift also ends a wait that an earlier answer began.
-        _box->run(after(static_cast<float>(wait), [this] { wobbleGift(); }));
+        // On the box, so that stilling the gift also ends a wait that an earlier answer began. The wait is
+        // part of the ornament: the gift may start to stir a frame late.
+        _box->run(ambient(after(static_cast<float>(wait), [this] { wobbleGift(); })));
     }
 }
 
@@ -66,7 +67,7 @@ void VideoButtons::wobbleGift() {
     _box->run(giftWobble(kWobbleSeconds, _giftScale));
     for (engine::Widget* glow : _glows) {
         glow->setVisible(true);
-        glow->run(forever(rotateBy(kGlowTurnSeconds, engine::kFullTurn)));
+        glow->run(ambient(forever(rotateBy(kGlowTurnSeconds, engine::kFullTurn))));
     }
 }
 

@@ -164,13 +164,14 @@ void auditMoney(const MatchState& state, bool settled) {
 
 bool isTableAtRest() {
     const GPVorlScene* table = TableGame::table();
-    // The table's own actions move nothing; they are the pauses between moves.
+    // The table's own actions move nothing; they are the pauses between moves. The hourly bonus counts down
+    // for as long as the table is open.
     const auto liesOnTable = [table](const engine::Node& node) {
-        const engine::Node* holder = node.parent();
-        while (holder && holder != table) {
+        const engine::Node* holder = &node;
+        while (holder && holder != table && holder->name() != "ButtonHourlyBonus") {
             holder = holder->parent();
         }
-        return holder != nullptr;
+        return holder == table && &node != table;
     };
     return table && !engine::stage().isChangingScene() &&
            !engine::Scheduler::current()->isBusy(liesOnTable) &&

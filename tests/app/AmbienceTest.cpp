@@ -1,0 +1,41 @@
+#include "cards/CardTableTest.h"
+#include "common/Calendar.h"
+#include "engine/Engine.h"
+#include "lobby/LobbyFixture.h"
+
+namespace quav::test {
+namespace {
+
+// Steps that long and fails at the first that did more than ambient work.
+void expectOnlyOrnaments(engine::testing::HeadlessEngine& game, double seconds) {
+    engine::Engine::current().takeWork();
+    for (double time = 0; time < seconds; time += engine::testing::HeadlessEngine::kFrame) {
+        game.step();
+        ASSERT_FALSE(engine::Engine::current().takeWork()) << "after " << time << " s";
+    }
+}
+
+class AmbienceInLobby : public LobbyFixture {};
+
+TEST_F(AmbienceInLobby, TheGiftWobblesAsAnOrnament) {
+    launchToQuietLobby();
+    deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
+                .add("result", true)
+                .add("video_reward_available_at", static_cast<double>(GameUtils::getCurrentTime())));
+    run(10);
+    ASSERT_TRUE(shown("ImageGlow0"));
+    expectOnlyOrnaments(*this, 3);
+}
+
+class AmbienceAtTable : public CardTableTest {};
+
+TEST_F(AmbienceAtTable, TheHintArrowBobsAsAnOrnament) {
+    play({.seats = {{"5h 6h As 3c 9d 10c Js Qd Kc", "2d"}, {"2s 2c 5s 5c 8c 8d", "7h", "Kh Kd Ks"}}});
+    cardLayer().hintTakeCard(true, kTopPlace);
+    waitFor("ButtonTake");
+    run(3);
+    expectOnlyOrnaments(*this, 3);
+}
+
+}  // namespace
+}  // namespace quav::test
