@@ -65,6 +65,11 @@ void pressKey(const SDL_KeyboardEvent& event) {
     }
 }
 
+Uint32 wakeEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
 // The system's input method is on only while a field has the focus.
 void followTextFocus() {
     const bool wanted = input().textReceiver() != nullptr;
@@ -76,6 +81,7 @@ void followTextFocus() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) : _parts(std::make_unique<Parts>(options)) {
+    wakeEvent();
     fitViewport();
 }
 
@@ -108,12 +114,24 @@ void Window::requestClose() {
     SDL_PushEvent(&event);
 }
 
+void Window::wake() {
+    if (!_wakeQueued.exchange(true)) {
+        SDL_Event event{.type = wakeEvent()};
+        SDL_PushEvent(&event);
+    }
+}
+
 bool Window::handleEvents() {
     followTextFocus();
     bool any = false;
-    for (SDL_Event event; SDL_PollEvent(&event) != 0; any = true) {
-        handle(event);
-        followTextFocus();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == wakeEvent()) {
+            _wakeQueued = false;
+        } else {
+            handle(event);
+            followTextFocus();
+            any = true;
+        }
     }
     return any;
 }

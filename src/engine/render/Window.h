@@ -46,6 +46,8 @@ public:
     bool isCloseRequested() const { return _closeRequested; }
     /// From any thread. It also ends a wait for events.
     void requestClose();
+    /// From any thread: ends a wait for events, though `handleEvents` then finds nothing new.
+    void wake();
 
     /// Shows the stage, and returns true, unless it would look as it does already. Showing may or may not
     /// wait for the display, so the caller keeps the pace.
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<Parts> _parts;
     bool _minimised = false;
     std::atomic<bool> _closeRequested = false;
+    std::atomic<bool> _wakeQueued = false;
 };
 
 }  // namespace engine

@@ -23,10 +23,14 @@ public:
         return std::min(elapsed.count(), kLongestFrame);
     }
 
+    /// When the last frame began.
+    Clock::time_point began() const { return _lastFrame; }
+
     /// Counted from when this frame was due, so that oversleeping does not add up; but frames that were
-    /// missed are not made up for.
+    /// missed are not made up for, and a frame that came early, for a touch, counts from then.
     Clock::time_point nextFrame(Clock::time_point now, double interval) {
-        _due = std::max(now, _due + std::chrono::duration_cast<Clock::duration>(Seconds(interval)));
+        const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(interval));
+        _due = std::max(now, std::min(_due + step, now + step));
         return _due;
     }
 

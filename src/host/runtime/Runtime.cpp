@@ -8,6 +8,7 @@
 #include "bridge/Host.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/storage/Files.h"
+#include "host/runtime/AmbientPace.h"
 #include "host/runtime/FramePacer.h"
 #include "host/runtime/RestWatch.h"
 
@@ -15,6 +16,7 @@ namespace quav {
 namespace {
 
 using Clock = FramePacer::Clock;
+using Seconds = FramePacer::Seconds;
 
 constexpr const char* kTitle = "Quav";
 constexpr const char* kIcon = "desktop/icon.png";
@@ -48,7 +50,8 @@ Runtime::Runtime(const RuntimeOptions& options)
                                         .settings = _settings,
                                         .audio = *_audio,
                                         .http = _http,
-                                        .graphics = &_window->graphics()});
+                                        .graphics = &_window->graphics(),
+                                        .wake = [this] { _window->wake(); }});
     if (const auto icon = engine::Image::decode(engine::files().read(kIcon).value_or(""))) {
         _window->setIcon(*icon);
     }
@@ -79,17 +82,31 @@ void Runtime::run(Host& host) {
 void Runtime::playWhileShown() {
     FramePacer pacer(Clock::now());
     RestWatch rest(Clock::now());
+    AmbientPace pace(Clock::now());
     while (!shouldEnd() && !_window->isMinimised()) {
         const double seconds = pacer.beginFrame(Clock::now());
-        if (_window->handleEvents()) {
+        const bool touched = _window->handleEvents();
+        if (touched) {
             rest.notePlayer(Clock::now());
         }
         _engine->step(seconds);
         const bool changed = _window->draw();
-        rest.noteFrame(Clock::now(), changed);
-        if (!rest.isResting(Clock::now())) {
-            std::this_thread::sleep_until(pacer.nextFrame(Clock::now(), _engine->frameInterval()));
-        } else if (_window->waitForEvent(kRestingFrameSeconds)) {
+        const Clock::time_point now = Clock::now();
+        rest.noteFrame(now, changed);
+        pace.noteFrame(now, _engine->takeWork() || touched);
+        bool woken = false;
+        if (rest.isResting(now)) {
+            woken = _window->waitForEvent(kRestingFrameSeconds);
+        } else {
+            const Clock::time_point next =
+                pace.nextFrame(pacer, now, _engine->frameInterval(), _engine->secondsToNextTimer());
+            if (!pace.isSlow(now)) {
+                std::this_thread::sleep_until(next);
+            } else {
+                woken = _window->waitForEvent(std::max(Seconds(next - Clock::now()).count(), 0.0));
+            }
+        }
+        if (woken) {
             // The wait passes first, or what a click starts would begin part of the way through.
             _engine->step(pacer.beginFrame(Clock::now()));
         }
