@@ -24,7 +24,7 @@ float valueAt(const Track& track, double time) {
 
 class Timeline : public Action {
 public:
-    Timeline() : Action(std::numeric_limits<double>::infinity()) {}
+    explicit Timeline(double seconds) : Action(seconds) {}
 
     void start(Playback& playback) override {
         _players.clear();
@@ -38,6 +38,8 @@ public:
             }
         }
     }
+
+    void finish(Playback& playback) override { seek(playback, duration()); }
 
 private:
     struct Player {
@@ -74,7 +76,11 @@ void Track::show(Node& node, double time) {
 }
 
 Action* timeline() {
-    return create<Timeline>();
+    return create<Timeline>(std::numeric_limits<double>::infinity());
+}
+
+Action* timeline(float seconds) {
+    return create<Timeline>(seconds);
 }
 
 }  // namespace engine

@@ -27,5 +27,7 @@ struct Track {
 
 /// Plays the loops of all the nodes under the one that runs it, until it is stopped.
 Action* timeline();
+/// The same for that long, and ends on what they show at exactly that time, whenever the last frame comes.
+Action* timeline(float seconds);
 
 }  // namespace engine

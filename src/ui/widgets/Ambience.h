@@ -12,8 +12,7 @@ inline void playAmbience(engine::Node* node) {
     // Two full swings of a lantern, which thus stops where it would turn.
     constexpr float kSeconds = 8.8f;
     constexpr int kTag = 101;
-    node->runInstead(engine::ambient(engine::timeline()), kTag);
-    node->run(engine::ambient(engine::after(kSeconds, [node] { node->stopActions(kTag); })), kTag);
+    node->runInstead(engine::ambient(engine::timeline(kSeconds)), kTag);
 }
 
 }  // namespace quav
