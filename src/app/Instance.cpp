@@ -24,6 +24,7 @@
 #include "table/GPVorlSlotManager.h"
 #include "ui/base/BoardManager.h"
 #include "ui/base/LoadingLayer.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -40,6 +41,7 @@ void Instance::destroyInstance() {
     SceneManager::destroyInstance();
     BoardManager::destroyInstance();
     ServerOffline::destroyInstance();
+    ClientMoney::destroyInstance();
     MessageHandler::destroyInstance();
     TextManager::destroyInstance();
     DownloadManager::destroyInstance();

@@ -16,7 +16,6 @@
 #include "popups/SuggestUpdatePopup.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {
@@ -81,7 +80,6 @@ void LobbyScene::onClaimMailboxReward(const JsonValue& answer) {
     const double bonus = JsonHelper::getDouble(answer, "bonus_money");
     if (mailKindOf(type) == MailKind::Reward && bonus > 0) {
         showReward(this, text(TextId::RewardReceived), bonus, [this, type, id] {
-            ClientMoney::askAgain();
             if (MailboxPopup* mailbox = openMailbox(this)) {
                 mailbox->removeMailboxItems({{type, id}});
             }

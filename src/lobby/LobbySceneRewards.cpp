@@ -22,7 +22,6 @@
 #include "popups/StandardPopups.h"
 #include "popups/VideoRewardsPopup.h"
 #include "ui/base/BoardManager.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -48,10 +47,7 @@ void checkForUpdate() {
 }
 
 void showWelcomeBack(engine::Node* scene, const JsonValue& answer) {
-    showReward(scene, text(TextId::WelcomeBackBonus), bonusOf(answer), [] {
-        ClientMoney::askAgain();
-        checkForUpdate();
-    });
+    showReward(scene, text(TextId::WelcomeBackBonus), bonusOf(answer), checkForUpdate);
     Firebase::logGetMoneyWelcomeBack(kWhere,
                                      truncateTo<int>(JsonHelper::getDouble(answer, "welcome_back_day")),
                                      static_cast<float>(bonusOf(answer)));
@@ -77,8 +73,6 @@ void LobbyScene::onLogInBonus(const JsonValue& answer) {
 void LobbyScene::showDailyBonus(const JsonValue& answer) {
     const auto receive = [this](double money, double /*bonus*/) {
         countMoneyTo(money);
-        // A video may have been paid while the bonus waited.
-        ClientMoney::askAgain();
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();
     };
@@ -89,10 +83,8 @@ void LobbyScene::showDailyBonus(const JsonValue& answer) {
 }
 
 void LobbyScene::showStartUpBonus(double bonus) {
-    showReward(this, text(TextId::StartUpBonus, GameUtils::getGameName()), bonus, [this] {
-        run(engine::after(kProfileEditorDelay, [this] { openProfileEditor(parent()); }));
-        ClientMoney::askAgain();
-    });
+    showReward(this, text(TextId::StartUpBonus, GameUtils::getGameName()), bonus,
+               [this] { run(engine::after(kProfileEditorDelay, [this] { openProfileEditor(parent()); })); });
 }
 
 void LobbyScene::showRatingOrNews() {

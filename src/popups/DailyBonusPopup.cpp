@@ -69,6 +69,7 @@ void DailyBonusPopup::setContent(double money, double bonus, double nextBonus, C
 }
 
 void DailyBonusPopup::show(engine::Node* parent) {
+    _moneyHold = ClientMoney::hold();
     attach(parent);
     popInAfter(kPopupAppears, this);
     popInAfter(kTitleAppears, _panel->find("daily_bonus_title"));
@@ -101,6 +102,7 @@ void DailyBonusPopup::receive() {
         callback(_money, _bonus);
         SoundManager::playSoundEffect(SoundEvent::GoldReceived);
     }
+    _moneyHold.reset();
     hide();
 }
 

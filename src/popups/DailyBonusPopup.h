@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -28,6 +29,8 @@ private:
     double _money = 0;
     double _bonus = 0;
     Callback _callback;
+    /// The lobby shows the bonus in its money only once it is received.
+    ClientMoney::Hold _moneyHold;
 };
 
 }  // namespace quav

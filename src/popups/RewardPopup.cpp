@@ -40,6 +40,7 @@ void RewardPopup::onGetRewardButtonClick() {
     if (const auto callback = _callback) {
         callback();
     }
+    _moneyHold.reset();
     _panel->find("ButtonGetGold")->setEnabled(false);
     close(false);
 }

@@ -1,5 +1,6 @@
 #include "popups/RewardPopup.h"
 #include "ui/base/BoardManager.h"
+#include "ui/base/InterfaceScene.h"
 #include "ui/widgets/Rewards.h"
 
 namespace quav {
@@ -10,6 +11,11 @@ void showReward(engine::Node* parent, const std::string& message, double amount,
     popup->setContent(message);
     popup->setRewardContent(rewardText(amount));
     popup->setClaimRewardCallback(std::move(onClaim));
+    // Over a screen, the reward waits for its claim to reach that screen's money. Over another popup
+    // (the ladder), that popup counts its own money to it.
+    if (dynamic_cast<InterfaceScene*>(parent)) {
+        popup->holdMoney();
+    }
     popup->attach(parent);
 }
 

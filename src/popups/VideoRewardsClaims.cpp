@@ -13,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "popups/RewardItem.h"
 #include "popups/VideoRewardsPopup.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -54,7 +53,6 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     const bool skipped = JsonHelper::getBool(answer, "is_skip_waiting_phase");
     _claimDocument = std::make_unique<JsonDocument>(JsonHelper::copyDocument(answer));
     _claiming = true;
-    ClientMoney::askAgain();
 
     if (JsonHelper::getBool(answer, "is_lottery")) {
         playLotteryShowAnimation(bonus, [this] {

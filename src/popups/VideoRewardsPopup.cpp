@@ -18,7 +18,6 @@
 #include "popups/RewardItem.h"
 #include "popups/WideContent.h"
 #include "ui/widgets/ClickSound.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/EventDecoration.h"
 
 namespace quav {
@@ -132,8 +131,6 @@ void VideoRewardsPopup::dismiss() {
     if (!_claiming) {
         close(false);
         MessageSender::requestVideoRewardEnable();
-        // A claim may be under way whose answer the ladder will not live to hear.
-        ClientMoney::askAgain();
         unschedule(kResetTimer);
     }
 }

@@ -12,6 +12,7 @@
 #include "table/PlayerResultData.h"
 #include "table/ScreenPlace.h"
 #include "ui/base/InterfaceScene.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace engine {
 class ParticleSystem;
@@ -245,6 +246,8 @@ private:
     std::string _endMatchText;
     /// Noted when the settlement arrives, before a claim of the pot can change the user's money.
     double _moneyBeforeSettlement = 0;
+    /// The settlement shows its own figures, step by step, until the match is completed.
+    ClientMoney::Hold _settling;
 
     // The break.
     int _ratingState = 0;

@@ -20,7 +20,6 @@
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "ui/base/BoardManager.h"
-#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 namespace {
@@ -43,8 +42,7 @@ bool drawForcedInterstitial() {
 
 void GPVorlScene::onMatchCompleted() {
     _canQuit = true;
-    // The settlement's figures are old by now if a late video was paid while they were shown.
-    ClientMoney::askAgain();
+    _settling.reset();
     const UserData* user = UserData::getInstance();
     if (checkShowInterstitialAdmob() && _ratingCondition.empty()) {
         _awaitingEndGameAd = true;

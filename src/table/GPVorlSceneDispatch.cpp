@@ -16,7 +16,6 @@
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "ui/base/BoardManager.h"
-#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -88,8 +87,6 @@ void GPVorlScene::onEnter() {
             this, id, std::bind_front(&GPVorlScene::onNotify, this));
     }
     MessageSender::requestVideoAdsMoney();
-    // The lobby may have been left with a reward paid and its popup not yet answered.
-    ClientMoney::askAgain();
 }
 
 void GPVorlScene::onExit() {

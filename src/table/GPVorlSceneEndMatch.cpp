@@ -62,6 +62,7 @@ struct GPVorlScene::Settlement {
 };
 
 void GPVorlScene::handleEndMatch(const JsonDocument& message) {
+    _settling = ClientMoney::hold();
     _moneyBeforeSettlement = UserData::getInstance()->getMoney();
     _endMatchText = JsonHelper::convertDocumentToString(message);
     run(after(kSettlementDelay, [this] {

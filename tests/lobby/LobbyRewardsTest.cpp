@@ -1,3 +1,4 @@
+#include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Globals.h"
@@ -64,8 +65,14 @@ TEST_F(LobbyRewardsTest, TheDailyBonusGrowsAndShowsInTheMoneyOnlyOnceReceived) {
 TEST_F(LobbyRewardsTest, TheDailyBonusCountsUpFromTheOldMoney) {
     launchToQuietLobby(5000);
     comeBackAfter(1);
+    int asked = 0;
+    MessageHandler::getInstance()->registerHandleMessage(
+        &asked, MessageID::UserDataRequest, [&asked](MessageID, const JsonDocument&) { ++asked; });
     tap(*shown("ButtonReceive"));
     expectCount(5000, 105'000);
+    // Nothing was paid meanwhile, so the amount the popup passed is the server's.
+    EXPECT_EQ(asked, 0);
+    MessageHandler::getInstance()->unregisterHandleMessage(&asked);
 }
 
 TEST_F(LobbyRewardsTest, AVideoPaidWhileTheDailyBonusWaitsStaysInTheMoney) {

@@ -2,6 +2,7 @@
 
 #include "common/ResourcesManager.h"
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -18,6 +19,8 @@ engine::Scene* InterfaceScene::wrapInScene(InterfaceScene* layer) {
 }
 
 void InterfaceScene::onEnter() {
+    // Hears, from the first screen on, the answers about the user's money that a screen may miss.
+    ClientMoney::getInstance();
     const auto asyncDone = [this, alive = std::weak_ptr(_lifeline)] {
         if (!alive.expired()) {
             onLoadResourcesAsyncDone();

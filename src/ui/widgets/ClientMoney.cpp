@@ -1,19 +1,113 @@
 #include "ui/widgets/ClientMoney.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
+#include "common/JsonHelper.h"
 #include "common/UserData.h"
+#include "engine/scene/Stage.h"
 
 namespace quav {
+namespace {
+
+// After every other update of the frame, when this frame's answers have all been delivered.
+constexpr int kLastPriority = std::numeric_limits<int>::max();
+
+using enum MessageID;
+
+// The answers that carry the user's total as "money". A failed claim of the ladder carries none.
+constexpr MessageID kReports[] = {
+    UserProfileAnswer, UnlockCityAnswer, UnlockTableAnswer, BonusMoneyWatchVideoAnswer,
+    GoldBonusAnswer,   LogInBonusAnswer, HourlyBonusAnswer, VideoRewardClaimAnswer,
+};
+
+}  // namespace
+
+ClientMoney::~ClientMoney() {
+    if (MessageHandler* handlers = MessageHandler::existingInstance()) {
+        handlers->unregisterHandleMessage(this);
+    }
+}
 
 double ClientMoney::take(double money) {
+    getInstance();
     UserData* user = UserData::getInstance();
     const double before = user->getMoney();
     user->setMoney(money);
     return before;
 }
 
-void ClientMoney::askAgain() {
-    MessageSender::requestUserData();
+ClientMoney::Hold ClientMoney::hold() {
+    ClientMoney* owner = getInstance();
+    Hold hold = std::make_shared<const Holder>(Holder{owner->_frame, engine::stage().runningScene()});
+    std::erase_if(owner->_holds, [](const auto& ended) { return ended.expired(); });
+    owner->_holds.push_back(hold);
+    return hold;
+}
+
+bool ClientMoney::init() {
+    keepActiveOffStage();
+    scheduleUpdate(kLastPriority);
+    const auto hear = [this](MessageID id, const JsonDocument& answer) { this->hear(id, answer); };
+    for (const MessageID id : kReports) {
+        MessageHandler::getInstance()->registerHandleMessage(this, id, hear);
+    }
+    MessageHandler::getInstance()->registerHandleMessage(this, ClaimMailboxRewardAnswer, hear);
+    MessageHandler::getInstance()->registerHandleMessage(this, UserDataAnswer, hear);
+    return true;
+}
+
+void ClientMoney::hear(MessageID id, const JsonDocument& answer) {
+    if (id == UserDataAnswer) {
+        _newest = JsonHelper::getDouble(answer, "money");
+    } else if (id == ClaimMailboxRewardAnswer) {
+        if (JsonHelper::getDouble(answer, "bonus_money") > 0) {
+            report(std::nullopt);
+        }
+    } else if (JsonHelper::getValue(answer, "money").IsNumber()) {
+        report(JsonHelper::getDouble(answer, "money"));
+    }
+}
+
+void ClientMoney::report(std::optional<double> total) {
+    _reported = true;
+    _totalUnknown |= !total;
+    _newest = total;
+    // The screen that holds the money will show an older figure than this one.
+    _reportedWhileHeld |= heldSinceEarlier();
+}
+
+void ClientMoney::update(float /*seconds*/) {
+    if (_reported && !held()) {
+        const bool behind = _totalUnknown || _reportedWhileHeld || isBehind();
+        _reported = _totalUnknown = _reportedWhileHeld = false;
+        if (behind) {
+            MessageSender::requestUserData();
+        }
+    }
+    ++_frame;
+}
+
+bool ClientMoney::heldSinceEarlier() const {
+    return std::ranges::any_of(_holds, [this](const auto& hold) {
+        const Hold held = hold.lock();
+        return holds(held) && held->frame < _frame;
+    });
+}
+
+bool ClientMoney::held() const {
+    return std::ranges::any_of(_holds, [this](const auto& hold) { return holds(hold.lock()); });
+}
+
+bool ClientMoney::holds(const Hold& hold) const {
+    // A screen that has gone, or is going, shows no money any more.
+    return hold && hold->scene == engine::stage().runningScene();
+}
+
+bool ClientMoney::isBehind() const {
+    return !_newest || UserData::getInstance()->getMoney() != *_newest;
 }
 
 }  // namespace quav

@@ -1,22 +1,65 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "channel/MessageID.h"
+#include "common/JsonFwd.h"
+#include "common/NodeSingleton.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Scene;
+}
+
 namespace quav {
 
 /// The user's money on the client, and its one owner. The server decides every amount; the client's figure
-/// (`UserData::getMoney`) changes only through `take`, and request 13 goes out only through `askAgain`.
+/// (`UserData::getMoney`) changes only through `take`, and only this class asks the server for it again
+/// (request 13), whose answer the running screen takes like any other figure.
 ///
-/// A figure is behind whenever money was paid that no answer has brought yet: a reward's popup or a
-/// settlement showed an amount while a late video was paid, a claim was answered to a popup that has gone,
-/// the lobby was left with a reward not yet taken. At each of those moments the screen calls `askAgain`, and
-/// takes the answer like any other figure. A label that shows the money counts from what it shows to each new
-/// figure, and one that is already heading for it is left alone (`MoneyCounter`), so a figure and its
-/// confirmation make one count.
-class ClientMoney {
+/// Beside the screens, it hears every answer that reports the user's total or pays money. At the end of a
+/// frame in which the running scene does not hold the money back, it asks again, once, if since it last
+/// looked such an answer has left the client's figure other than the total it reported, has paid without
+/// a total, or came while the money was held. A screen holds the money while it shows an older figure on
+/// purpose: a reward's popup until it is claimed, a settlement until it ends.
+class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
+    struct Holder {
+        std::uint64_t frame;
+        const engine::Scene* scene;
+    };
+
 public:
+    /// Holds the money back for as long as it lives, and while the scene that was running when it was
+    /// made still runs.
+    using Hold = std::shared_ptr<const Holder>;
+
+    ~ClientMoney() override;
+
     /// The server's figure, as an answer brought it. Returns the money before.
     static double take(double money);
-    /// Asks the server for the user's money (request 13), whose answer the running screen takes.
-    static void askAgain();
+    static Hold hold();
+
+    bool init() override;
+    void update(float seconds) override;
+
+private:
+    void hear(MessageID id, const JsonDocument& answer);
+    void report(std::optional<double> total);
+    /// By a hold made before this frame's answers: one made by a screen on hearing an answer is not counted.
+    bool heldSinceEarlier() const;
+    bool held() const;
+    bool holds(const Hold& hold) const;
+    bool isBehind() const;
+
+    std::vector<std::weak_ptr<const Holder>> _holds;
+    std::uint64_t _frame = 0;
+    std::optional<double> _newest;  ///< The total that the last report brought.
+    bool _reported = false;         ///< A report since the last look.
+    bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.
+    bool _reportedWhileHeld = false;
 };
 
 }  // namespace quav

@@ -12,7 +12,6 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ClickSound.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -125,8 +124,6 @@ void HourlyBonusButton::claim(double money) {
     if (_onClaim) {
         _onClaim(money);
     }
-    // A video may have been paid while the reward waited.
-    ClientMoney::askAgain();
     setState(HourlyBonusState::Waiting, secondsLeft(), _hourlyFreeMoney);
     _button->runInstead(sequence(delay(kAwaySeconds), slideTo(_hourlyButtonPosition, engine::kOpaque)),
                         Motion::Slide);

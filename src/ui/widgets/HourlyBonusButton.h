@@ -13,7 +13,7 @@ enum class HourlyBonusState { Hidden = 0, Ready = 1, Waiting = 2 };
 class HourlyBonusButton {
 public:
     /// `onClaim` gets the user's new total when the reward's popup is accepted, for a screen that shows it
-    /// at once; the server is asked again in any case.
+    /// at once; for another, the money's owner asks the server again.
     explicit HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim = {});
     ~HourlyBonusButton();
     HourlyBonusButton(const HourlyBonusButton&) = delete;
