@@ -1,5 +1,7 @@
 #include "engine/render/SoftwareScreen.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -9,6 +11,10 @@
 
 namespace engine {
 namespace {
+
+// Each read waits for the renderer and maps its buffer, so rows are read many at a time, but in bands
+// of bounded size, which keep a whole window's frame from needing a copy as large.
+constexpr std::size_t kBandPixels = 16 * 1024;
 
 bool isDrawnByProcessor() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -50,15 +56,28 @@ void SoftwareScreen::show(const std::vector<PixelRect>& parts) {
         if (!SDL_IntersectRect(&wanted, &_pixels->clip_rect, &rect)) {
             continue;
         }
-        // Row by row, as OpenGL counts them from the bottom and the window from the top.
-        for (int row = rect.y; row < rect.y + rect.h; ++row) {
-            auto* start = static_cast<std::uint8_t*>(_pixels->pixels) + std::ptrdiff_t{row} * _pixels->pitch;
-            glReadPixels(rect.x, _size.height - 1 - row, rect.w, 1, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
-                         start + rect.x * sizeof(Image::Pixel));
-        }
+        copy(rect);
         rects.push_back(rect);
     }
     SDL_UpdateWindowSurfaceRects(_surface.window(), rects.data(), static_cast<int>(rects.size()));
+}
+
+// OpenGL counts rows from the bottom and the window from the top.
+void SoftwareScreen::copy(const SDL_Rect& rect) {
+    const auto width = static_cast<std::size_t>(rect.w);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandPixels / width));
+    _band.resize(std::max(_band.size(), width * static_cast<std::size_t>(std::min(bandRows, rect.h))));
+    for (int top = rect.y; top < rect.y + rect.h; top += bandRows) {
+        const int rows = std::min(bandRows, rect.y + rect.h - top);
+        glReadPixels(rect.x, _size.height - top - rows, rect.w, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE,
+                     _band.data());
+        for (int row = 0; row < rows; ++row) {
+            auto* start = static_cast<std::uint8_t*>(_pixels->pixels) +
+                          std::ptrdiff_t{top + rows - 1 - row} * _pixels->pitch;
+            std::memcpy(start + rect.x * sizeof(Image::Pixel), &_band[width * static_cast<std::size_t>(row)],
+                        width * sizeof(Image::Pixel));
+        }
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/GlGraphics.h"
 
+struct SDL_Rect;
 struct SDL_Surface;
 
 namespace engine {
@@ -22,11 +23,15 @@ public:
     void show(const std::vector<PixelRect>& parts);
 
 private:
+    void copy(const SDL_Rect& rect);
+
     const GlSurface& _surface;
     bool _usable;
     PixelSize _size;
     /// The window's own.
     SDL_Surface* _pixels = nullptr;
+    /// Rows on their way from OpenGL to the window.
+    std::vector<Image::Pixel> _band;
 };
 
 }  // namespace engine
