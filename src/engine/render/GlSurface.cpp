@@ -1,7 +1,9 @@
 #include "engine/render/GlSurface.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -12,6 +14,10 @@ namespace {
 constexpr int kLeastHeight = 270;
 // Leaves room for the title bar.
 constexpr double kMostOfDesktop = 0.94;
+// Enough for a frame in which everything changes, as in a fade, to be drawn 60 times a second. Every frame,
+// however little it draws, wakes each thread and waits for it.
+constexpr unsigned kRendererThreads = 6;
+constexpr const char* kRendererThreadsVariable = "LP_NUM_THREADS";
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -71,13 +77,30 @@ void keepDriverLoaded() {
     }
 }
 
+// Mesa reads it when the driver starts, which is when the first window opens; other drivers ignore it.
+void limitRendererThreads() {
+    const std::optional<std::string> threads =
+        rendererThreads(std::getenv(kRendererThreadsVariable), std::thread::hardware_concurrency());
+    if (threads) {
+        setenv(kRendererThreadsVariable, threads->c_str(), 0);
+    }
+}
+
 }  // namespace
+
+std::optional<std::string> rendererThreads(const char* playersChoice, unsigned cores) {
+    if (playersChoice || cores <= kRendererThreads) {
+        return std::nullopt;
+    }
+    return std::to_string(kRendererThreads);
+}
 
 GlSurface::Video::Video(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
+        limitRendererThreads();
         // Left to itself, SDL falls back on a driver that shows nothing.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <SDL.h>
 
 #include "engine/render/Window.h"
 
 namespace engine {
+
+/// How many threads Mesa's software renderer is to draw with, in a window of the game's own: nothing if the
+/// player has chosen, or if the machine has no more cores than that anyway.
+std::optional<std::string> rendererThreads(const char* playersChoice, unsigned cores);
 
 /// SDL's video, one window and its current OpenGL ES 2 context, opened and closed together.
 class GlSurface {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/GlSurface.h"
 #include "support/engine/PixelTest.h"
 
 namespace engine::testing {
@@ -109,6 +110,19 @@ TEST_F(WindowEvents, MinimisingCancelsTheTouchAndRestoringDrawsAgain) {
 
     changeWindow(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(window.draw());
+}
+
+TEST(RendererThreads, AreFewerThanTheCoresUnlessThePlayerHasChosen) {
+    const struct {
+        const char* playersChoice;
+        unsigned cores;
+        std::optional<std::string> threads;
+    } cases[] = {{nullptr, 16, "6"},     {nullptr, 7, "6"},          {"12", 16, std::nullopt},
+                 {"", 16, std::nullopt}, {nullptr, 6, std::nullopt}, {nullptr, 0, std::nullopt}};
+    for (const auto& [playersChoice, cores, threads] : cases) {
+        EXPECT_EQ(rendererThreads(playersChoice, cores), threads)
+            << (playersChoice ? playersChoice : "unset") << ", " << cores << " cores";
+    }
 }
 
 }  // namespace
