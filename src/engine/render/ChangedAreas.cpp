@@ -6,10 +6,11 @@
 namespace engine {
 namespace {
 
-// Each box costs a walk through the frame's batches.
-constexpr std::size_t kMaxAreas = 8;
+// Each box costs a walk through the frame's batches, which is far less than drawing the pixels between
+// scattered ornaments.
+constexpr std::size_t kMaxAreas = 16;
 // Boxes closer than this, in design units, are cheaper to draw as one.
-constexpr float kNear = 16;
+constexpr float kNear = 4;
 // How many quads ahead a match is looked for. Giving up only makes an area larger than it need be.
 constexpr std::ptrdiff_t kLookAhead = 512;
 
