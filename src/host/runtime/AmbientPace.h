@@ -10,7 +10,7 @@ namespace quav {
 /// Draws the ornaments less often while nothing else moves. Once the frames have done nothing but ambient
 /// work for a while, they come at a lower rate; a frame that does anything else, or a touch, brings back the
 /// full rate with the next one. Each step still gets the seconds that really passed, so no animation takes
-/// longer, and a frame still comes when a timer is due, so that none is late.
+/// longer, and a frame still comes when a timer is due, so that none is later than at the full rate.
 class AmbientPace {
 public:
     using Clock = FramePacer::Clock;
@@ -32,18 +32,20 @@ public:
     bool isSlow(Clock::time_point now) const { return now - _lastWork >= kCalm; }
 
     /// When the next frame is due, and the pacer with it. At the lower rate, a timer that is due sooner, that
-    /// many seconds after the last frame began, brings the frame forward.
+    /// many seconds after the last frame began, brings the frame forward, though never closer to the last
+    /// than at the full rate: timers that come every frame, or several out of step, would otherwise drive the
+    /// loop faster than that, or without a pause.
     Clock::time_point nextFrame(FramePacer& pacer, Clock::time_point now, double fullInterval,
                                 double secondsToTimer) const {
         if (!isSlow(now)) {
             return pacer.nextFrame(now, fullInterval);
         }
         const Clock::time_point due = pacer.nextFrame(now, std::max(kInterval, fullInterval));
-        if (secondsToTimer >= Seconds(due - pacer.began()).count()) {
+        const double wait = std::max(secondsToTimer, fullInterval);
+        if (wait >= Seconds(due - pacer.began()).count()) {
             return due;
         }
-        return pacer.began() +
-               std::chrono::duration_cast<Clock::duration>(Seconds(std::max(secondsToTimer, 0.0)));
+        return pacer.began() + std::chrono::duration_cast<Clock::duration>(Seconds(wait));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -136,6 +137,33 @@ TEST_F(AmbientPaceTest, TimersKeepTheirTimeWithoutHoldingTheFullRate) {
         // Once slow, the loop wakes for each; before, a frame comes that often anyway.
         const double due = 0.33f * static_cast<double>(call + 1);
         EXPECT_NEAR(calls[call], due, due > 0.6 ? 1e-5 : kFrame) << call;
+    }
+}
+
+TEST_F(AmbientPaceTest, TimersNeverDriveTheLoopFasterThanTheFullRate) {
+    const struct {
+        const char* timers;
+        std::function<void(engine::Node&)> schedule;
+    } kCases[] = {
+        {"one for every frame", [](engine::Node& node) { node.scheduleEvery("often", 0, [] {}); }},
+        {"two out of step",
+         [](engine::Node& node) {
+             node.scheduleEvery("even", 0.02f, [] {});
+             node.schedule("odd", {.delay = 0.01f, .interval = 0.02f}, [] {});
+         }},
+    };
+    for (const auto& scheduled : kCases) {
+        SCOPED_TRACE(scheduled.timers);
+        ASSERT_NEAR(play(2), kSlow, kTick);
+        scheduled.schedule(*other);
+        double shortest = kSlow;
+        for (int count = 0; count < 30; ++count) {
+            shortest = std::min(shortest, frame());
+        }
+        EXPECT_NEAR(shortest, kFrame, kTick);
+        for (const char* key : {"often", "even", "odd"}) {
+            other->unschedule(key);
+        }
     }
 }
 
