@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <SDL.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -110,6 +112,21 @@ TEST_F(WindowEvents, MinimisingCancelsTheTouchAndRestoringDrawsAgain) {
 
     changeWindow(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(window.draw());
+}
+
+TEST_F(WindowEvents, AWakeFromAnotherThreadEndsAWaitOnceAndIsNoInput) {
+    window.handleEvents();
+    std::thread([&] {
+        window.wake();
+        window.wake();
+    }).join();
+    EXPECT_TRUE(window.waitForEvent(5));
+    EXPECT_FALSE(window.handleEvents());
+    EXPECT_FALSE(window.waitForEvent(0)) << "the second wake was more than the first";
+
+    std::thread([&] { window.wake(); }).join();
+    EXPECT_TRUE(window.waitForEvent(5)) << "a wake after the first was lost";
+    EXPECT_FALSE(window.handleEvents());
 }
 
 TEST(RendererThreads, AreFewerThanTheCoresUnlessThePlayerHasChosen) {

@@ -83,8 +83,9 @@ TEST_F(AmbientPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
         double seconds;
         std::function<void(engine::Node&)> start;
     } kCases[] = {
-        {"an action", 0.2, [](engine::Node& node) { node.run(fadeOut(0.2f)); }},
-        {"a delay", 0.2, [](engine::Node& node) { node.run(delay(0.2f)); }},
+        // Longer than the calm, so that each frame of it must count.
+        {"an action", 1, [](engine::Node& node) { node.run(fadeOut(1)); }},
+        {"a delay", 1, [](engine::Node& node) { node.run(delay(1)); }},
         {"a touch", 0,
          [](engine::Node&) {
              engine::input().touchDown({1, 1});
@@ -97,8 +98,8 @@ TEST_F(AmbientPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
              node.addChild(engine::create<engine::ParticleSystem>("ui/particle/take.plist"));
          }},
         // Last, as the nodes leave with the old scene.
-        {"a new scene", 0.2,
-         [](engine::Node&) { engine::stage().showScene(engine::create<engine::Scene>(), 0.2f); }},
+        {"a new scene", 1,
+         [](engine::Node&) { engine::stage().showScene(engine::create<engine::Scene>(), 1); }},
     };
     engine::testing::loadBakedSheets();
     for (const auto& started : kCases) {
