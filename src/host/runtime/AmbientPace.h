@@ -16,8 +16,9 @@ public:
     using Clock = FramePacer::Clock;
     using Seconds = FramePacer::Seconds;
 
-    /// The time between frames at the lower rate.
-    static constexpr double kInterval = 1.0 / 20;
+    /// The time between frames at the lower rate. At 20 a second the lobby's gift still took about 9 % of a
+    /// core; at 12 it takes about 5 %, and a slow swing or bob still reads as motion.
+    static constexpr double kInterval = 1.0 / 12;
 
     explicit AmbientPace(Clock::time_point now) : _lastWork(now) {}
 

@@ -71,7 +71,7 @@ TEST_F(AmbientPaceTest, OrnamentsAloneAreDrawnLessOftenAndKeepTheirTime) {
     for (const double end = secondsPlayed() + 10; secondsPlayed() < end; ++frames) {
         EXPECT_NEAR(frame(), kSlow, kTick);
     }
-    EXPECT_NEAR(frames, 200, 1);
+    EXPECT_NEAR(frames, 10 / kSlow, 1);
     // Half a turn a second from the first frame on, as at the full rate.
     const double lastFrame = secondsPlayed() - kSlow;
     EXPECT_NEAR(std::remainder(ornament->rotation() - 180 * lastFrame, 360), 0, 1e-2);
