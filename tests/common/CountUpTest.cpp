@@ -1,8 +1,11 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "common/MyActionsManager.h"
 #include "engine/ui/Text.h"
 #include "support/game/HeadlessGame.h"
+#include "ui/widgets/MoneyCounter.h"
 
 namespace quav {
 namespace {
@@ -27,6 +30,34 @@ TEST(CountUpTest, CountsEvenlyAndASecondCountReplacesTheFirst) {
     EXPECT_EQ(label->text(), "$6.000");
     game.step(1);
     EXPECT_EQ(label->text(), "$5.000");
+}
+
+TEST(CountUpTest, AMoneyLabelCountsOnFromWhatItShowsAndLeavesACountHeadingForTheSameAmount) {
+    test::HeadlessGame game;
+    engine::Scene& scene = game.showEmptyScene();
+    auto* label = engine::create<engine::Text>("", "ui/fonts/money.fnt");
+    scene.addChild(label);
+    MoneyCounter money(label);
+    money.show(1000);
+    EXPECT_EQ(label->text(), "1.000");
+
+    money.countTo(101'000);
+    game.step(0);
+    game.step(0.5);
+    EXPECT_EQ(label->text(), "51.000");
+    money.countTo(101'000);
+    game.step(0.25);
+    EXPECT_EQ(label->text(), "76.000");
+
+    // A higher amount, then a lower one, each counted to from what is shown at that moment.
+    for (const auto& [target, halfway] : {std::pair{201'000.0, "138.500"}, {0.0, "69.250"}}) {
+        money.countTo(target);
+        game.step(0);
+        game.step(0.5);
+        EXPECT_EQ(label->text(), halfway);
+    }
+    game.step(1);
+    EXPECT_EQ(label->text(), "0");
 }
 
 }  // namespace
