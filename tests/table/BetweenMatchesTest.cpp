@@ -103,14 +103,19 @@ TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
 
 TEST_F(BetweenMatchesTest, AVideoPaidDuringTheSettlementStaysInTheMoney) {
     sitDown(CityType::TwoSeats);
-    stackInstantWin(kUserSlot);
-    playUntilNext(EndMatch);
-    const double settled = money();
-    HostCallbacks::watchVideoCompleted(static_cast<int>(VideoAdsRequestSourceEnum::BonusMoney));
-    player.playUntilBreak();
-    player.wait(3);
-    EXPECT_GT(money(), settled);
-    EXPECT_EQ(moneyShown(kUserSlot), dollars(money()));
+    // Before the settlement's figures are taken, and once they are, before the seats are paid.
+    for (const double paidAfter : {0.0, 1.5}) {
+        SCOPED_TRACE(paidAfter);
+        stackInstantWin(kUserSlot);
+        playUntilNext(EndMatch);
+        player.wait(paidAfter);
+        const double settled = money();
+        HostCallbacks::watchVideoCompleted(static_cast<int>(VideoAdsRequestSourceEnum::BonusMoney));
+        player.playUntilBreak();
+        player.wait(3);
+        EXPECT_GT(money(), settled);
+        EXPECT_EQ(moneyShown(kUserSlot), dollars(money()));
+    }
 }
 
 TEST_F(BetweenMatchesTest, TheQuitButtonTellsOfTheLobbyFromTheSixthMatchOn) {
