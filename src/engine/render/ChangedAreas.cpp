@@ -6,11 +6,10 @@
 namespace engine {
 namespace {
 
-// Each box costs a walk through the frame's batches, which is far less than drawing the pixels between
-// scattered ornaments.
-constexpr std::size_t kMaxAreas = 16;
+// Each box costs a walk through the frame's batches.
+constexpr std::size_t kMaxAreas = 8;
 // Boxes closer than this, in design units, are cheaper to draw as one.
-constexpr float kNear = 4;
+constexpr float kNear = 16;
 // How many quads ahead a match is looked for. Giving up only makes an area larger than it need be.
 constexpr std::ptrdiff_t kLookAhead = 512;
 
