@@ -16,9 +16,10 @@ public:
     using Clock = FramePacer::Clock;
     using Seconds = FramePacer::Seconds;
 
-    /// The time between frames at the lower rate. At 20 a second the lobby's gift still took about 9 % of a
-    /// core; at 12 it takes about 5 %, and a slow swing or bob still reads as motion.
-    static constexpr double kInterval = 1.0 / 12;
+    /// The time between frames at the lower rate. Each frame of the lobby's gift costs about 4.5 ms of the
+    /// processor, so at 20 a second it took 9 % of a core, at 12 still 5.5; a slow swing or bob still reads
+    /// as motion at 10.
+    static constexpr double kInterval = 1.0 / 10;
 
     explicit AmbientPace(Clock::time_point now) : _lastWork(now) {}
 
