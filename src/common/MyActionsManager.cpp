@@ -17,21 +17,21 @@ Action* MyActionsManager::createActionMoneyChange(engine::Text* label, float sec
                                                   double to, const std::string& prefix,
                                                   const std::string& suffix) {
     steps = std::max(steps, 1);
-    const auto stepsShown = std::make_shared<int>(0);
-    std::erase_if(_stepCounters,
+    const auto count = std::make_shared<Count>(Count{.from = from, .to = to, .steps = steps});
+    std::erase_if(_counts,
                   [label](const auto& entry) { return entry.first == label || entry.second.expired(); });
-    _stepCounters.emplace_back(label, stepsShown);
+    _counts.emplace_back(label, count);
 
     const auto showStart = [=] { label->setText(fmt::format("{}{:.0f}{}", prefix, from, suffix)); };
     const auto showStep = [=] {
-        const double value = from + ++*stepsShown * ((to - from) / steps);
-        if (to >= from ? value <= to : value >= to) {
+        ++count->stepsShown;
+        if (const double value = count->amount(); to >= from ? value <= to : value >= to) {
             label->setText(prefix + GameUtils::MoneyFormat(value) + suffix);
         }
     };
     const auto showEnd = [=] {
         label->setText(GameUtils::MoneyFormat(to, prefix));
-        *stepsShown = 0;
+        count->stepsShown = steps;
     };
 
     const float stepSeconds = seconds / static_cast<float>(steps);
@@ -39,13 +39,14 @@ Action* MyActionsManager::createActionMoneyChange(engine::Text* label, float sec
         sequence(call(showStart), repeat(steps, after(stepSeconds, showStep)), call(showEnd)), kCountUpTag);
 }
 
-int MyActionsManager::stepsShown(const engine::Text* label) const {
-    for (const auto& [counting, stepsShown] : _stepCounters) {
-        if (const std::shared_ptr<int> steps = stepsShown.lock(); counting == label && steps) {
-            return *steps;
+std::optional<double> MyActionsManager::amountShown(const engine::Text* label) const {
+    for (const auto& [counting, state] : _counts) {
+        if (const std::shared_ptr<Count> count = state.lock(); counting == label && count) {
+            return std::clamp(count->amount(), std::min(count->from, count->to),
+                              std::max(count->from, count->to));
         }
     }
-    return 0;
+    return std::nullopt;
 }
 
 }  // namespace quav

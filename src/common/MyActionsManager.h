@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,12 +25,21 @@ public:
     engine::Action* createActionMoneyChange(engine::Text* label, float seconds, int steps, double from,
                                             double to, const std::string& prefix = {},
                                             const std::string& suffix = {});
-    /// How many steps the count running on the label has shown; 0 when none runs.
-    int stepsShown(const engine::Text* label) const;
+    /// The amount that the last count started on the label shows now; nothing once its action is gone.
+    std::optional<double> amountShown(const engine::Text* label) const;
 
 private:
-    /// The step counter of each count, shared with its action: it lives as long as the action does.
-    std::vector<std::pair<const engine::Text*, std::weak_ptr<int>>> _stepCounters;
+    struct Count {
+        double from;
+        double to;
+        int steps;
+        int stepsShown = 0;
+
+        double amount() const { return from + stepsShown * ((to - from) / steps); }
+    };
+
+    /// Each count's state, shared with its action: it lives as long as the action does.
+    std::vector<std::pair<const engine::Text*, std::weak_ptr<Count>>> _counts;
 };
 
 }  // namespace quav

@@ -1,7 +1,5 @@
 #include "ui/widgets/MoneyCounter.h"
 
-#include <algorithm>
-
 #include "common/MoneyText.h"
 #include "common/MyActionsManager.h"
 
@@ -17,7 +15,7 @@ MoneyCounter::MoneyCounter(engine::Text* label) : _label(label) {}
 
 void MoneyCounter::show(double amount) {
     _label->stopActions(kCountUpTag);
-    _from = _to = amount;
+    _to = amount;
     _label->setText(GameUtils::MoneyFormat(amount));
 }
 
@@ -28,7 +26,6 @@ void MoneyCounter::countTo(double amount) {
 }
 
 void MoneyCounter::countFrom(double from, double to) {
-    _from = from;
     _to = to;
     MyActionsManager::getInstance()->createActionMoneyChange(_label.get(), kSeconds, kSteps, from, to);
 }
@@ -37,9 +34,7 @@ double MoneyCounter::shown() const {
     if (!_label->hasAction(kCountUpTag)) {
         return _to;
     }
-    const int steps = MyActionsManager::getInstance()->stepsShown(_label.get());
-    const double value = _from + steps * ((_to - _from) / kSteps);
-    return std::clamp(value, std::min(_from, _to), std::max(_from, _to));
+    return MyActionsManager::getInstance()->amountShown(_label.get()).value_or(_to);
 }
 
 }  // namespace quav

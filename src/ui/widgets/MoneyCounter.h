@@ -23,7 +23,6 @@ public:
 
 private:
     engine::Handle<engine::Text> _label;
-    double _from = 0;
     double _to = 0;  ///< Where the last count ended or is heading.
 };
 
