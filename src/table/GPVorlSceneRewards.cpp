@@ -64,6 +64,8 @@ void GPVorlScene::handleUserData(const JsonDocument& answer) {
 }
 
 void GPVorlScene::handleGoldBonus(const JsonDocument& answer) {
+    // Each video pays more than the one before, so the button takes the next price from this answer.
+    _hud->onVideoAdsMoney(answer);
     recordVideoGold(kScreenName, receiveMoney(answer));
     updateOfferVideo(this, answer);
 }

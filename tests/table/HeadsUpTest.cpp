@@ -240,5 +240,23 @@ TEST(HeadsUp, AVideoPaysWhatItsButtonSays) {
     EXPECT_EQ(game.moneyShown(kUserSlot), balanceText());
 }
 
+TEST(HeadsUp, EachVideoInTurnPaysWhatItsButtonSays) {
+    TableGame game;
+    game.host.setRemote("function_time_bonus_enable", false);
+    game.host.playVideosAtOnce();
+    playOneQuickMatch(game);
+    // Each video pays more than the last, so a price left from the one before shows at once.
+    for (const double price : {50'000, 60'000, 65'000}) {
+        SCOPED_TRACE(price);
+        ASSERT_TRUE(game.shown("ButtonFreeGold"));
+        EXPECT_EQ(game.textOf("TextBMFreeGold"), GameUtils::MoneyFormat(price, "+"));
+        const double before = SvrUserProfile::getMoney();
+        game.press("ButtonFreeGold");
+        game.run(2);
+        EXPECT_EQ(SvrUserProfile::getMoney() - before, price);
+    }
+    EXPECT_EQ(game.textOf("TextBMFreeGold"), GameUtils::MoneyFormat(70'000, "+"));
+}
+
 }  // namespace
 }  // namespace quav::test
