@@ -62,15 +62,13 @@ std::vector<MailboxData> SvrMailbox::readAllMails() {
     return mergeMailboxLocal(parseMailboxJson(RemoteConfig::getStringData(kMailDataKey, kMailDataFile)));
 }
 
-std::vector<MailboxData> SvrMailbox::readEveryMailThatMayShow() {
+std::vector<MailboxData> SvrMailbox::readEveryKnownMail() {
     std::vector<MailboxData> mails = readAllMails();
     // A remote list may be withdrawn later, and the bundled mails then show again.
     if (!RemoteConfig::getString(kMailDataKey, {}).empty()) {
         std::ranges::move(parseMailboxJson(engine::files().read(kMailDataFile).value_or("")),
                           std::back_inserter(mails));
     }
-    const double now = GameUtils::now();
-    std::erase_if(mails, [now](const MailboxData& mail) { return mail.hasEnded(now); });
     return mails;
 }
 

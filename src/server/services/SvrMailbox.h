@@ -50,8 +50,8 @@ private:
 
     /// Every mail of the data and of the device, whether it shows or not.
     static std::vector<MailboxData> readAllMails();
-    /// Those that have not ended, also of the bundled data while a remote one stands in for it.
-    static std::vector<MailboxData> readEveryMailThatMayShow();
+    /// Also those of the bundled data while a remote one stands in for it, ended or not.
+    static std::vector<MailboxData> readEveryKnownMail();
 };
 
 }  // namespace quav

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "bridge/RemoteConfig.h"
+#include "common/Calendar.h"
 #include "common/JsonHelper.h"
 #include "common/JsonObject.h"
 #include "common/SettingsCodec.h"
@@ -88,15 +89,18 @@ void SvrMailbox::removeOldMailboxChecked() {
     if (limit < kRoomAfterTrim || std::ssize(keys) <= limit) {
         return;
     }
-    // A forgotten key would let its mail pay again, so only the keys of mails that can no longer show go.
+    // A forgotten key would let its mail pay again, so a key goes only once every mail known by it has
+    // ended. A key that no list knows now is kept: its mail may come back, and the key tells no end.
+    std::set<std::string> ended;
     std::set<std::string> mayShow;
-    for (const MailboxData& mail : readEveryMailThatMayShow()) {
-        mayShow.insert(mail.key());
+    const double now = GameUtils::now();
+    for (const MailboxData& mail : readEveryKnownMail()) {
+        (mail.hasEnded(now) ? ended : mayShow).insert(mail.key());
     }
     std::ptrdiff_t excess = std::ssize(keys) - (limit - kRoomAfterTrim);
     std::vector<std::string> kept;
     for (const std::string& key : keys) {
-        if (excess > 0 && !mayShow.contains(key)) {
+        if (excess > 0 && ended.contains(key) && !mayShow.contains(key)) {
             --excess;
         } else {
             kept.push_back(key);

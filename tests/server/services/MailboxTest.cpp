@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/storage/Files.h"
 #include "server/ServiceTest.h"
@@ -34,6 +35,22 @@ protected:
     }
 
     JsonDocument claim(const char* id) { return ask(MessageSender::requestClaimMailboxReward, "reward", id); }
+    void claimAllListed() {
+        for (const std::string& id : listedIds()) {
+            claim(id.c_str());
+        }
+    }
+
+    /// The elements of a mail list: reward mails with the ids prefix0, prefix1, …, each paying 1.
+    static std::string giftsOfOne(int count, std::string_view prefix = "", std::string_view members = "") {
+        std::vector<std::string> mails;
+        for (int i = 0; i < count; ++i) {
+            mails.push_back(fmt::format(
+                R"({{"id": "{}{}", "type": "reward", {}"reward": [{{"type": "money", "value": 1}}]}})",
+                prefix, i, members));
+        }
+        return fmt::format("{}", fmt::join(mails, ","));
+    }
 };
 
 TEST_F(Mailbox, ListsWhatIsValidNowNewestFirst) {
@@ -84,19 +101,11 @@ TEST_F(Mailbox, EveryMailPaysOnceWhateverTheLimit) {
     for (const int limit : {10, 100}) {
         SCOPED_TRACE(limit);
         const int count = limit + 3;
-        std::string mails;
-        for (int i = 0; i < count; ++i) {
-            mails += fmt::format(
-                R"({}{{"id": "{}-{}", "type": "reward", "reward": [{{"type": "money", "value": 1}}]}})",
-                i == 0 ? "[" : ",", limit, i);
-        }
-        host.setRemote("function_mailbox_data", mails + "]");
+        host.setRemote("function_mailbox_data", "[" + giftsOfOne(count, fmt::format("{}-", limit)) + "]");
         host.setRemote("function_mailbox_checked_limit", limit);
         const double before = money();
         for (int round = 0; round < 3; ++round) {
-            for (const std::string& id : listedIds()) {
-                claim(id.c_str());
-            }
+            claimAllListed();
         }
         EXPECT_EQ(money() - before, count);
         EXPECT_THAT(listedIds(), IsEmpty());
@@ -108,39 +117,48 @@ TEST_F(Mailbox, ABundledGiftPaysOnceAfterARemoteListComesAndGoes) {
     ASSERT_THAT(listedIds(), testing::Contains("first_gift"));
     claim("first_gift");
     const double paid = money();
-    std::string mails = "[";
-    for (int i = 0; i < 13; ++i) {
-        mails +=
-            fmt::format(R"({}{{"id": "{}", "type": "reward", "reward": [{{"type": "money", "value": 1}}]}})",
-                        i == 0 ? "" : ",", i);
-    }
-    host.setRemote("function_mailbox_data", mails + "]");
+    host.setRemote("function_mailbox_data", "[" + giftsOfOne(13) + "]");
     host.setRemote("function_mailbox_checked_limit", 10);
-    for (const std::string& id : listedIds()) {
-        claim(id.c_str());
-    }
+    claimAllListed();
     host.setRemote("function_mailbox_data", "");
     EXPECT_THAT(listedIds(), testing::Not(testing::Contains("first_gift")));
     EXPECT_EQ(money(), paid + 13);
 }
 
-TEST_F(Mailbox, TheOldestClaimsOfMailsThatCannotShowAreForgotten) {
+TEST_F(Mailbox, ARemoteGiftPaysOnceAfterItsListGoesAndComesBack) {
+    const std::string remote = "[" + giftsOfOne(13) + "]";
+    host.setRemote("function_mailbox_data", remote);
+    host.setRemote("function_mailbox_checked_limit", 10);
+    claimAllListed();
+    host.setRemote("function_mailbox_data", "");
+    ASSERT_THAT(listedIds(), testing::Contains("first_gift"));
+    claim("first_gift");
+    EXPECT_EQ(money(), 50'013);
+
+    host.setRemote("function_mailbox_data", remote);
+    EXPECT_THAT(listedIds(), IsEmpty());
+    claimAllListed();
+    EXPECT_EQ(money(), 50'013);
+}
+
+TEST_F(Mailbox, TheOldestClaimsOfMailsThatHaveEndedAreForgotten) {
     clock.set(1000);
-    host.setRemote("function_mailbox_data", R"([
-        {"id": "one", "type": "reward", "reward": [{"type": "money", "value": 100}]},
+    host.setRemote("function_mailbox_data", "[" + giftsOfOne(101, "", R"("end_at": 999, )") + R"(,
+        {"id": "one", "type": "reward", "end_at": 2000, "reward": [{"type": "money", "value": 100}]},
         {"id": "two", "type": "reward", "reward": [{"type": "money", "value": 30}]},
         {"id": "ended", "type": "reward", "end_at": 999, "reward": [{"type": "money", "value": 5}]}])");
-    std::vector<std::string> keys{"reward_one", "reward_ended"};
+    std::vector<std::string> keys{"reward_one", "reward_elsewhere", "reward_ended"};
     for (int i = 0; i < 101; ++i) {
-        keys.push_back(std::to_string(i));
+        keys.push_back(fmt::format("reward_{}", i));
     }
     GameUtils::writeStringToFileEncode("mbcdata", JsonHelper::convertStringsToString(keys));
     EXPECT_THAT(listedIds(), ElementsAre("two"));
     claim("two");
     keys = SvrMailbox::getMailboxCheckedList();
     ASSERT_EQ(keys.size(), 91u);
-    EXPECT_EQ(keys[0], "reward_one") << "its mail can still show";
-    EXPECT_EQ(keys[1], "12");
+    EXPECT_EQ(keys[0], "reward_one") << "its mail has not ended yet";
+    EXPECT_EQ(keys[1], "reward_elsewhere") << "its mail may come back with another list";
+    EXPECT_EQ(keys[2], "reward_13");
     EXPECT_EQ(keys.back(), "reward_two");
     EXPECT_EQ(GameUtils::getStringForKeyUserDefault("mailbox_checked"),
               JsonHelper::convertStringsToString(std::span(keys).last(20)));
