@@ -83,8 +83,10 @@ private:
     void showAvatar(const JsonValue& answer);
     void showLevel(const JsonValue& profile);
     void showPlaces(const JsonValue& profile);
-    /// Makes it the user's money and counts to it from what the label shows. Returns the money before.
+    /// Makes it the user's money and counts to it from what the label shows, unless a popup holds the money
+    /// back. Returns the money before.
     double countMoneyTo(double money);
+    void countLabelTo(double money);
 
     // Purchases.
     void onUnlockCity(const JsonValue& answer);

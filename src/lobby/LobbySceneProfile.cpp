@@ -150,9 +150,16 @@ void LobbyScene::showPlaces(const JsonValue& profile) {
 
 double LobbyScene::countMoneyTo(double money) {
     const double before = ClientMoney::take(money);
+    // A popup that holds the money shows its own figure first; this one follows once it is received.
+    if (!ClientMoney::isHeld()) {
+        countLabelTo(money);
+    }
+    return before;
+}
+
+void LobbyScene::countLabelTo(double money) {
     fitMoneyFont(*_money->label(), _money->shown(), money);
     _money->countTo(money);
-    return before;
 }
 
 void LobbyScene::onUserData(const JsonValue& answer) {

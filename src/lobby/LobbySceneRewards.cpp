@@ -22,6 +22,7 @@
 #include "popups/StandardPopups.h"
 #include "popups/VideoRewardsPopup.h"
 #include "ui/base/BoardManager.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -71,8 +72,8 @@ void LobbyScene::onLogInBonus(const JsonValue& answer) {
 }
 
 void LobbyScene::showDailyBonus(const JsonValue& answer) {
-    const auto receive = [this](double money, double /*bonus*/) {
-        countMoneyTo(money);
+    const auto receive = [this, came = ClientMoney::now()](double money, double /*bonus*/) {
+        countLabelTo(ClientMoney::takeLater(money, came));
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();
     };

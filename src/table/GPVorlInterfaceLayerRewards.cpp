@@ -4,7 +4,6 @@
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/JackpotPanel.h"
-#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/HourlyBonusButton.h"
 #include "ui/widgets/Rewards.h"
 #include "ui/widgets/VideoButtons.h"
@@ -22,7 +21,6 @@ void GPVorlInterfaceLayer::initRewards() {
             if (VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)) {
                 user->setMoney(money);
             }
-            ClientMoney::take(money);
             updateMoney();
         });
     showLayoutRewards(false);

@@ -153,7 +153,7 @@ private:
     void showRanks(const Settlement& settlement);
     void showPayments(const Settlement& settlement);
     void reportResult(double gain) const;
-    static void storeUserProgress(double money, int level, int experience, int experienceNeeded);
+    void storeUserProgress(double money, int level, int experience, int experienceNeeded) const;
 
     // GPVorlSceneBreak.cpp
     void onMatchCompleted();
@@ -248,6 +248,8 @@ private:
     double _moneyBeforeSettlement = 0;
     /// The settlement shows its own figures, step by step, until the match is completed.
     ClientMoney::Hold _settling;
+    /// When the settlement's figures came, with the pot's claims right behind them.
+    ClientMoney::Stamp _settlementCame = 0;
 
     // The break.
     int _ratingState = 0;

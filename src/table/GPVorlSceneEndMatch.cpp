@@ -63,6 +63,7 @@ struct GPVorlScene::Settlement {
 
 void GPVorlScene::handleEndMatch(const JsonDocument& message) {
     _settling = ClientMoney::hold();
+    _settlementCame = ClientMoney::now();
     _moneyBeforeSettlement = UserData::getInstance()->getMoney();
     _endMatchText = JsonHelper::convertDocumentToString(message);
     run(after(kSettlementDelay, [this] {
@@ -84,8 +85,10 @@ void GPVorlScene::processEndMatch(const JsonDocument& message) {
     reportResult(gain);
 }
 
-void GPVorlScene::storeUserProgress(double money, int level, int experience, int experienceNeeded) {
-    ClientMoney::take(money);
+void GPVorlScene::storeUserProgress(double money, int level, int experience, int experienceNeeded) const {
+    // A figure taken since the settlement came is newer and holds these sums too: the pot's claim, or a video
+    // paid meanwhile.
+    ClientMoney::takeLater(money, _settlementCame);
     UserData* user = UserData::getInstance();
     user->setLevel(level);
     user->setLevelExp(experience);

@@ -48,9 +48,12 @@ void GPVorlScene::handleUserProfile(const JsonDocument& answer) {
 
 double GPVorlScene::receiveMoney(const JsonDocument& answer) {
     const double money = JsonHelper::getDouble(answer, "money");
-    setSeatMoney(kUserSlot, money);
     const double gain = money - ClientMoney::take(money);
-    _hud->updateMoney(kUserPlace);
+    // The settlement or a reward shows its own figure first; this one reaches the seat once the hold ends.
+    if (!ClientMoney::isHeld()) {
+        setSeatMoney(kUserSlot, money);
+        _hud->updateMoney(kUserPlace);
+    }
     return gain;
 }
 

@@ -30,18 +30,21 @@ protected:
 
     /// Follows the topmost money label frame by frame for that long, from the amount it showed before: it
     /// must count on to the other, and a count moves by a hundredth of the way at each step, where a jump
-    /// would move much further.
+    /// would move much further. The client's figure must not go down meanwhile either.
     void expectCount(double from, double to, double seconds = 1.5) {
         std::vector<double> amounts{from};
+        std::vector<double> client;
         for (double passed = 0; passed < seconds; passed += kFrame) {
             std::string figures = textOf("TextBMMoneyUser");
             std::erase(figures, '.');
             amounts.push_back(std::stod(figures));
+            client.push_back(UserData::getInstance()->getMoney());
             step();
         }
         const std::string seen = ::testing::PrintToString(amounts);
         EXPECT_EQ(amounts.back(), to) << seen;
         EXPECT_TRUE(std::ranges::is_sorted(amounts)) << seen;
+        EXPECT_TRUE(std::ranges::is_sorted(client)) << ::testing::PrintToString(client);
         std::adjacent_difference(amounts.begin(), amounts.end(), amounts.begin());
         EXPECT_LT(*std::ranges::max_element(amounts.begin() + 1, amounts.end()), (to - from) / 10) << seen;
     }

@@ -75,14 +75,16 @@ TEST_F(LobbyRewardsTest, TheDailyBonusCountsUpFromTheOldMoney) {
     MessageHandler::getInstance()->unregisterHandleMessage(&asked);
 }
 
-TEST_F(LobbyRewardsTest, AVideoPaidWhileTheDailyBonusWaitsStaysInTheMoney) {
+TEST_F(LobbyRewardsTest, AVideoPaidWhileTheDailyBonusWaitsShowsOnlyWithIt) {
     launchToQuietLobby(5000);
     comeBackAfter(1);
     MessageSender::requestBonusMoneyWatchVideo();
-    press("ButtonReceive");
-    run(0.5);
-    EXPECT_GT(SvrUserProfile::getMoney(), 105'000);
-    expectMoney(SvrUserProfile::getMoney());
+    run(1.5);
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(5000));
+    tap(*shown("ButtonReceive"));
+    expectCount(5000, money());
+    EXPECT_GT(money(), 105'000);
+    expectMoney(money());
 }
 
 TEST_F(LobbyRewardsTest, ARewardLeftUnansweredIsInTheMoneyAtTheTable) {
@@ -155,16 +157,23 @@ TEST_F(LobbyRewardsTest, TheHourlyBonusCountsDownPaysOnceAndComesBackWaiting) {
     expectMoney(55'000);
 }
 
-TEST_F(LobbyRewardsTest, AnHourlyBonusTakenWhileAVideoCountsUpCountsOnFromWhatIsShown) {
+TEST_F(LobbyRewardsTest, WhatCameWhileAnHourlyBonusWaitedCountsUpWithIt) {
     launchToQuietLobby(5000);
-    clock.advance(kSecondsPerHour);
-    run(1.5);
-    press("ButtonHourlyBonus");
-    run(1);
-    MessageSender::requestBonusMoneyWatchVideo();
-    tap(*shown("ButtonGetGold"));
-    expectCount(5000, money());
-    EXPECT_GT(money(), 55'000);
+    // A video paid, and a figure asked for elsewhere, before the claim.
+    for (const auto meanwhile :
+         {MessageSender::requestBonusMoneyWatchVideo, MessageSender::requestUserData}) {
+        const double before = money();
+        clock.advance(kSecondsPerHour);
+        run(1.5);
+        press("ButtonHourlyBonus");
+        run(1);
+        meanwhile();
+        run(0.5);
+        EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(before));
+        tap(*shown("ButtonGetGold"));
+        expectCount(before, money());
+        EXPECT_GT(money(), before);
+    }
 }
 
 TEST_F(LobbyRewardsTest, AnHourlyBonusThatFellDueWhileAwayIsReadyAtOnce) {

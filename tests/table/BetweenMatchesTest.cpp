@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "popups/ContinueToPlayConfirmPopup.h"
 #include "popups/GetMoneyToPlayPopup.h"
+#include "support/game/MoneyTrace.h"
 #include "table/TableSceneTest.h"
 
 namespace quav::test {
@@ -101,20 +102,21 @@ TEST_F(BetweenMatchesTest, ABrokeUserTakesFreeGoldAndMustChooseABetOrLeave) {
     EXPECT_THAT(amountsFor(s_betRange, 0, 1, money()), testing::Contains(server().matchBundle.bet));
 }
 
-TEST_F(BetweenMatchesTest, AVideoPaidDuringTheSettlementStaysInTheMoney) {
+TEST_F(BetweenMatchesTest, AVideoPaidDuringTheSettlementReachesTheSeatOnceItEnds) {
     sitDown(CityType::TwoSeats);
     // Before the settlement's figures are taken, and once they are, before the seats are paid.
     for (const double paidAfter : {0.0, 1.5}) {
         SCOPED_TRACE(paidAfter);
         stackInstantWin(kUserSlot);
         playUntilNext(EndMatch);
+        const MoneyTrace trace(player);
         player.wait(paidAfter);
         const double settled = money();
         HostCallbacks::watchVideoCompleted(static_cast<int>(VideoAdsRequestSourceEnum::BonusMoney));
         player.playUntilBreak();
         player.wait(3);
         EXPECT_GT(money(), settled);
-        EXPECT_EQ(moneyShown(kUserSlot), dollars(money()));
+        trace.expectRisingTo(money());
     }
 }
 

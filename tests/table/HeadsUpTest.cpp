@@ -10,6 +10,7 @@
 #include "popups/NotifyPopup.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "server/profile/SvrUserProfile.h"
+#include "support/game/MoneyTrace.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
 #include "table/GPVorlInterfaceLayer.h"
@@ -216,12 +217,17 @@ TEST(HeadsUp, TheHourlyBonusIsPaidInTheBreak) {
     game.run(2);
     game.press("ButtonHourlyBonus");
     EXPECT_EQ(game.moneyShown(kUserSlot), before);
-    // A video that is reported late, and paid behind the reward, must not drop out of the sum.
+    // A video that is reported late, and paid behind the reward, must not drop out of the sum; the seat
+    // shows neither until the reward is claimed.
+    TablePlayer player(game);
+    const MoneyTrace trace(player);
     MessageSender::requestBonusMoneyWatchVideo();
-    game.press("ButtonGetGold");
-    game.run(4);
+    player.wait(0.5);
+    EXPECT_EQ(game.moneyShown(kUserSlot), before);
+    player.press("ButtonGetGold");
+    player.wait(4);
     EXPECT_NE(game.moneyShown(kUserSlot), before);
-    EXPECT_EQ(game.moneyShown(kUserSlot), balanceText());
+    trace.expectRisingTo(SvrUserProfile::getMoney());
     EXPECT_TRUE(game.shown("BMLabelCountDown"));
 }
 

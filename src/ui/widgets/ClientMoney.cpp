@@ -32,11 +32,22 @@ ClientMoney::~ClientMoney() {
 }
 
 double ClientMoney::take(double money) {
-    getInstance();
+    ++getInstance()->_taken;
     UserData* user = UserData::getInstance();
     const double before = user->getMoney();
     user->setMoney(money);
     return before;
+}
+
+ClientMoney::Stamp ClientMoney::now() {
+    return getInstance()->_taken;
+}
+
+double ClientMoney::takeLater(double money, Stamp came) {
+    if (now() == came) {
+        take(money);
+    }
+    return UserData::getInstance()->getMoney();
 }
 
 ClientMoney::Hold ClientMoney::hold() {
@@ -45,6 +56,10 @@ ClientMoney::Hold ClientMoney::hold() {
     std::erase_if(owner->_holds, [](const auto& ended) { return ended.expired(); });
     owner->_holds.push_back(hold);
     return hold;
+}
+
+bool ClientMoney::isHeld() {
+    return getInstance()->held();
 }
 
 bool ClientMoney::init() {
@@ -62,6 +77,10 @@ bool ClientMoney::init() {
 void ClientMoney::hear(MessageID id, const JsonDocument& answer) {
     if (id == UserDataAnswer) {
         _newest = JsonHelper::getDouble(answer, "money");
+        // The screen that holds the money shows this figure only on the answer asked for at the hold's end.
+        if (heldSinceEarlier()) {
+            _reported = _reportedWhileHeld = true;
+        }
     } else if (id == ClaimMailboxRewardAnswer) {
         if (JsonHelper::getDouble(answer, "bonus_money") > 0) {
             report(std::nullopt);

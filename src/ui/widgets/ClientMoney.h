@@ -24,7 +24,8 @@ namespace quav {
 /// frame in which the running scene does not hold the money back, it asks again, once, if since it last
 /// looked such an answer has left the client's figure other than the total it reported, has paid without
 /// a total, or came while the money was held. A screen holds the money while it shows an older figure on
-/// purpose: a reward's popup until it is claimed, a settlement until it ends.
+/// purpose: a reward's popup until it is claimed, a settlement until it ends. Until the hold ends, the
+/// screen shows no other figure: the figure it holds with comes first, then what came meanwhile.
 class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
     struct Holder {
         std::uint64_t frame;
@@ -35,12 +36,21 @@ public:
     /// Holds the money back for as long as it lives, and while the scene that was running when it was
     /// made still runs.
     using Hold = std::shared_ptr<const Holder>;
+    /// When a figure came: the number of figures the client had taken by then.
+    using Stamp = std::uint64_t;
 
     ~ClientMoney() override;
 
     /// The server's figure, as an answer brought it. Returns the money before.
     static double take(double money);
+    /// For a figure that a screen keeps to take later, such as the one it holds the money with.
+    static Stamp now();
+    /// A figure that came at `came`, taken later: a figure taken since then is newer and stays. Returns the
+    /// client's figure.
+    static double takeLater(double money, Stamp came);
     static Hold hold();
+    /// The running scene holds the money back: its screen shows no new figure until the hold ends.
+    static bool isHeld();
 
     bool init() override;
     void update(float seconds) override;
@@ -56,6 +66,7 @@ private:
 
     std::vector<std::weak_ptr<const Holder>> _holds;
     std::uint64_t _frame = 0;
+    Stamp _taken = 0;
     std::optional<double> _newest;  ///< The total that the last report brought.
     bool _reported = false;         ///< A report since the last look.
     bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.

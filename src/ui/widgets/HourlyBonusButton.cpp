@@ -63,7 +63,7 @@ void HourlyBonusButton::onAnswer(const JsonValue& answer, engine::Node* scene) {
     if (JsonHelper::getInt(answer, "result") == kResultOk) {
         const double money = JsonHelper::getDouble(answer, "money");
         showReward(scene, text(TextId::RewardReceived), money - UserData::getInstance()->getMoney(),
-                   [this, money] { claim(money); });
+                   [this, money, came = ClientMoney::now()] { claim(money, came); });
         slideOut();
     } else {
         const double left = secondsLeft();
@@ -120,9 +120,9 @@ void HourlyBonusButton::slideOut() {
     _button->runInstead(slideTo(_hourlyButtonPosition + away, 0), Motion::Slide);
 }
 
-void HourlyBonusButton::claim(double money) {
+void HourlyBonusButton::claim(double money, ClientMoney::Stamp came) {
     if (_onClaim) {
-        _onClaim(money);
+        _onClaim(ClientMoney::takeLater(money, came));
     }
     setState(HourlyBonusState::Waiting, secondsLeft(), _hourlyFreeMoney);
     _button->runInstead(sequence(delay(kAwaySeconds), slideTo(_hourlyButtonPosition, engine::kOpaque)),

@@ -4,6 +4,7 @@
 
 #include "common/JsonFwd.h"
 #include "engine/ui/Widget.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -12,8 +13,8 @@ enum class HourlyBonusState { Hidden = 0, Ready = 1, Waiting = 2 };
 /// Drives an "hourlyButton" of the layouts: its count-down, the request on a click, and the reward's popup.
 class HourlyBonusButton {
 public:
-    /// `onClaim` gets the user's new total when the reward's popup is accepted, for a screen that shows it
-    /// at once; for another, the money's owner asks the server again.
+    /// `onClaim` gets the client's figure, the claim taken into it, when the reward's popup is accepted, for
+    /// a screen that shows it at once; for another, the money's owner asks the server again.
     explicit HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim = {});
     ~HourlyBonusButton();
     HourlyBonusButton(const HourlyBonusButton&) = delete;
@@ -29,7 +30,7 @@ private:
     void showTime(double seconds);
     void tick(double amount);
     void slideOut();
-    void claim(double money);
+    void claim(double money, ClientMoney::Stamp came);
 
     engine::Handle<engine::Widget> _button;
     std::function<void(double)> _onClaim;
