@@ -72,7 +72,7 @@ void LobbyScene::onLogInBonus(const JsonValue& answer) {
 }
 
 void LobbyScene::showDailyBonus(const JsonValue& answer) {
-    const auto receive = [this, came = ClientMoney::now()](double money, double /*bonus*/) {
+    const auto receive = [this, came = ClientMoney::stamp()](double money, double /*bonus*/) {
         countLabelTo(ClientMoney::takeLater(money, came));
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();

@@ -36,11 +36,12 @@ void RewardPopup::setRewardContent(const std::string& amount) {
 
 void RewardPopup::onGetRewardButtonClick() {
     SoundManager::playSoundEffect(SoundEvent::GoldReceived);
+    // Claimed, so the callback finds the money held only by whatever else still holds it.
+    _moneyHold.reset();
     // A copy, since the callback may set another.
     if (const auto callback = _callback) {
         callback();
     }
-    _moneyHold.reset();
     _panel->find("ButtonGetGold")->setEnabled(false);
     close(false);
 }

@@ -4,6 +4,7 @@
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/JackpotPanel.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/HourlyBonusButton.h"
 #include "ui/widgets/Rewards.h"
 #include "ui/widgets/VideoButtons.h"
@@ -18,6 +19,10 @@ void GPVorlInterfaceLayer::initRewards() {
                                                    strip->child("ButtonVideoBonusReward"));
     _hourlyButton =
         std::make_unique<HourlyBonusButton>(strip->child("ButtonHourlyBonus"), [this](double money) {
+            // A settlement under way shows its own figures, this claim among them, and the rest once it ends.
+            if (ClientMoney::isHeld()) {
+                return;
+            }
             if (VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot)) {
                 user->setMoney(money);
             }

@@ -63,7 +63,7 @@ struct GPVorlScene::Settlement {
 
 void GPVorlScene::handleEndMatch(const JsonDocument& message) {
     _settling = ClientMoney::hold();
-    _settlementCame = ClientMoney::now();
+    _settlementCame = ClientMoney::stamp();
     _moneyBeforeSettlement = UserData::getInstance()->getMoney();
     _endMatchText = JsonHelper::convertDocumentToString(message);
     run(after(kSettlementDelay, [this] {
@@ -86,7 +86,7 @@ void GPVorlScene::processEndMatch(const JsonDocument& message) {
 }
 
 void GPVorlScene::storeUserProgress(double money, int level, int experience, int experienceNeeded) const {
-    // A figure taken since the settlement came is newer and holds these sums too: the pot's claim, or a video
+    // A figure that came since the settlement is newer and holds these sums too: the pot's claim, or a video
     // paid meanwhile.
     ClientMoney::takeLater(money, _settlementCame);
     UserData* user = UserData::getInstance();

@@ -2,6 +2,8 @@
 
 #include "bridge/AdsManager.h"
 #include "bridge/HostCallbacks.h"
+#include "channel/MessageSender.h"
+#include "common/Calendar.h"
 #include "common/Globals.h"
 #include "engine/ui/Widget.h"
 #include "popups/ContinueToPlayConfirmPopup.h"
@@ -116,6 +118,36 @@ TEST_F(BetweenMatchesTest, AVideoPaidDuringTheSettlementReachesTheSeatOnceItEnds
         player.playUntilBreak();
         player.wait(3);
         EXPECT_GT(money(), settled);
+        trace.expectRisingTo(money());
+    }
+}
+
+TEST_F(BetweenMatchesTest, AnHourlyBonusClaimedDuringTheSettlementWaitsForIt) {
+    sitDown(CityType::TwoSeats);
+    // Claimed before the settlement's figures are taken, and once they are, before the seats are paid.
+    for (const double claimedAfter : {0.0, 1.5}) {
+        SCOPED_TRACE(claimedAfter);
+        clock.advance(kSecondsPerHour);
+        stackInstantWin(kUserSlot);
+        if (TablePlayer::isInBreak()) {
+            player.press("ButtonContinue");
+        }
+        // The reward's popup waits over the whole match.
+        MessageSender::requestHourlyBonus();
+        for (const int ended = count(EndMatch); count(EndMatch) == ended;) {
+            ASSERT_LT(player.secondsPlayed(), 600);
+            player.wait(kFrame);
+        }
+        const std::string before = moneyShown(kUserSlot);
+        const MoneyTrace trace(player);
+        player.wait(claimedAfter);
+        tap(*shown("ButtonGetGold"));
+        player.wait(0.5);
+        // The seat waits for the payments; the client's figure holds the reward and the match.
+        EXPECT_EQ(moneyShown(kUserSlot), before);
+        EXPECT_EQ(UserData::getInstance()->getMoney(), money());
+        player.playUntilBreak();
+        player.wait(3);
         trace.expectRisingTo(money());
     }
 }

@@ -32,19 +32,19 @@ ClientMoney::~ClientMoney() {
 }
 
 double ClientMoney::take(double money) {
-    ++getInstance()->_taken;
+    ++getInstance()->_came;
     UserData* user = UserData::getInstance();
     const double before = user->getMoney();
     user->setMoney(money);
     return before;
 }
 
-ClientMoney::Stamp ClientMoney::now() {
-    return getInstance()->_taken;
+ClientMoney::Stamp ClientMoney::stamp() {
+    return ++getInstance()->_came;
 }
 
 double ClientMoney::takeLater(double money, Stamp came) {
-    if (now() == came) {
+    if (getInstance()->_came == came) {
         take(money);
     }
     return UserData::getInstance()->getMoney();

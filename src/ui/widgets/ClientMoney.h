@@ -36,17 +36,19 @@ public:
     /// Holds the money back for as long as it lives, and while the scene that was running when it was
     /// made still runs.
     using Hold = std::shared_ptr<const Holder>;
-    /// When a figure came: the number of figures the client had taken by then.
+    /// When a figure came: figures count in the order they reach the client, whether taken at once or
+    /// stamped to be taken later.
     using Stamp = std::uint64_t;
 
     ~ClientMoney() override;
 
     /// The server's figure, as an answer brought it. Returns the money before.
     static double take(double money);
-    /// For a figure that a screen keeps to take later, such as the one it holds the money with.
-    static Stamp now();
-    /// A figure that came at `came`, taken later: a figure taken since then is newer and stays. Returns the
-    /// client's figure.
+    /// For a figure that has just come and that a screen keeps to take later, such as the one it holds the
+    /// money with.
+    static Stamp stamp();
+    /// A figure that came at `came`, taken later: a figure that came since then is newer, whether taken
+    /// already or still kept, and this one is passed over. Returns the client's figure.
     static double takeLater(double money, Stamp came);
     static Hold hold();
     /// The running scene holds the money back: its screen shows no new figure until the hold ends.
@@ -66,7 +68,7 @@ private:
 
     std::vector<std::weak_ptr<const Holder>> _holds;
     std::uint64_t _frame = 0;
-    Stamp _taken = 0;
+    Stamp _came = 0;                ///< The last figure's.
     std::optional<double> _newest;  ///< The total that the last report brought.
     bool _reported = false;         ///< A report since the last look.
     bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.

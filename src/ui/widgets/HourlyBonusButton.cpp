@@ -63,7 +63,7 @@ void HourlyBonusButton::onAnswer(const JsonValue& answer, engine::Node* scene) {
     if (JsonHelper::getInt(answer, "result") == kResultOk) {
         const double money = JsonHelper::getDouble(answer, "money");
         showReward(scene, text(TextId::RewardReceived), money - UserData::getInstance()->getMoney(),
-                   [this, money, came = ClientMoney::now()] { claim(money, came); });
+                   [this, money, came = ClientMoney::stamp()] { claim(money, came); });
         slideOut();
     } else {
         const double left = secondsLeft();

@@ -13,8 +13,9 @@ enum class HourlyBonusState { Hidden = 0, Ready = 1, Waiting = 2 };
 /// Drives an "hourlyButton" of the layouts: its count-down, the request on a click, and the reward's popup.
 class HourlyBonusButton {
 public:
-    /// `onClaim` gets the client's figure, the claim taken into it, when the reward's popup is accepted, for
-    /// a screen that shows it at once; for another, the money's owner asks the server again.
+    /// `onClaim` gets the client's figure, the claim taken into it unless a newer figure came meanwhile, when
+    /// the reward's popup is accepted, for a screen that shows it at once; for another, the money's owner
+    /// asks the server again.
     explicit HourlyBonusButton(engine::Widget* button, std::function<void(double money)> onClaim = {});
     ~HourlyBonusButton();
     HourlyBonusButton(const HourlyBonusButton&) = delete;
