@@ -62,6 +62,15 @@ double secondsUntil(double time) {
     return time - now();
 }
 
+double secondsToNextSecond() {
+    constexpr std::int64_t kMillisecondsPerSecond = 1000;
+    // More than a timer may come early by.
+    constexpr double kPastTheSecond = 0.01;
+    const std::int64_t intoTheSecond = getCurrentTimestamp() % kMillisecondsPerSecond;
+    return static_cast<double>(kMillisecondsPerSecond - intoTheSecond) / kMillisecondsPerSecond +
+           kPastTheSecond;
+}
+
 std::int64_t getLocalTime() {
     std::tm local = toLocal(getCurrentTime());
     return std::mktime(&local);

@@ -20,6 +20,9 @@ double now();
 std::int64_t getCurrentTimestamp();
 /// Negative once that time has passed.
 double secondsUntil(double time);
+/// Until just past the clock's next whole second. A 1 s timer that starts then reads each second of `now`
+/// once, though each of its calls may come up to nearly a second late.
+double secondsToNextSecond();
 /// The current time, taken to the local calendar and back.
 std::int64_t getLocalTime();
 /// Reads a local time by a strptime format; 0 when the text does not fit it.

@@ -22,8 +22,9 @@ using engine::Button;
 using engine::ImageView;
 using engine::Text;
 
-constexpr const char* kTickTimer = "tick";
-constexpr int kCountDownTag = 2;
+// A timer, which keeps its time however seldom the screen is drawn.
+constexpr const char* kCountDownTimer = "countDown";
+constexpr float kTickSeconds = 1;
 
 constexpr float kEagerWobbleSeconds = 0.5f;
 constexpr float kIdleWobbleSeconds = 5;
@@ -105,8 +106,11 @@ void RewardItem::showState(State state) {
         case State::Claimed: showClaimed(); break;
         case State::Locked: break;
         case State::Ready: showReady(); break;
-        case State::SkippableWait: scheduleEvery(kTickTimer, 1, [this] { tick(); }); break;
-        case State::Wait: countDownOnClaimButton(); break;
+        case State::SkippableWait: countDown(true); break;
+        case State::Wait:
+            showTimeLeft(false);
+            countDown(false);
+            break;
     }
 }
 
@@ -129,31 +133,35 @@ void RewardItem::showReady() {
     _claimButton->find<Text>("LabelText")->setText(text(TextId::LadderClaim));
 }
 
-// The button stays enabled: whether the wait is over is the server's to say.
-void RewardItem::countDownOnClaimButton() {
-    if (_secondsLeft <= 0) {
-        showReady();
-        return;
-    }
-    _claimButton->setVisible(true);
-    _claimButton->find<Text>("LabelText")->setText(GameUtils::getTimeTextFromNumber(_secondsLeft));
-    run(after(1,
-              [this] {
-                  readSecondsLeft();
-                  countDownOnClaimButton();
-              }),
-        kCountDownTag);
+// The wait on the claim button changes with the clock's seconds; a skippable wait shows no button before a
+// second has passed.
+void RewardItem::countDown(bool skippable) {
+    const auto first = static_cast<float>(skippable ? kTickSeconds : GameUtils::secondsToNextSecond());
+    schedule(kCountDownTimer, {.delay = first, .interval = kTickSeconds},
+             [this, skippable] { tick(skippable); });
 }
 
-void RewardItem::tick() {
+void RewardItem::tick(bool skippable) {
     readSecondsLeft();
     if (_secondsLeft <= 0) {
-        unschedule(kTickTimer);
+        unschedule(kCountDownTimer);
         showReady();
-        return;
+    } else {
+        showTimeLeft(skippable);
     }
-    _videoButton->setVisible(true);
-    _videoButton->find<Text>("LabelTextCountDown")->setText(GameUtils::getTimeTextFromNumber(_secondsLeft));
+}
+
+// Without a video the claim button shows the wait, and stays enabled: whether it is over is the server's to
+// say.
+void RewardItem::showTimeLeft(bool skippable) {
+    const std::string time = GameUtils::getTimeTextFromNumber(_secondsLeft);
+    if (skippable) {
+        _videoButton->setVisible(true);
+        _videoButton->find<Text>("LabelTextCountDown")->setText(time);
+    } else {
+        _claimButton->setVisible(true);
+        _claimButton->find<Text>("LabelText")->setText(time);
+    }
 }
 
 void RewardItem::readSecondsLeft() {
@@ -192,8 +200,7 @@ void RewardItem::offerSkip() {
 void RewardItem::onClaimAnswered(bool accepted) {
     _claimButton->setEnabled(true);
     if (accepted) {
-        unschedule(kTickTimer);
-        stopActions(kCountDownTag);
+        unschedule(kCountDownTimer);
         _videoButton->setVisible(false);
         _claimButton->setVisible(false);
     }

@@ -35,8 +35,10 @@ private:
     void showState(State state);
     void showClaimed();
     void showReady();
-    void countDownOnClaimButton();
-    void tick();
+    /// Every second, from the clock, until the step may be claimed.
+    void countDown(bool skippable);
+    void tick(bool skippable);
+    void showTimeLeft(bool skippable);
     void readSecondsLeft();
 
     void onButtonClick(const engine::Button* sender);

@@ -1,5 +1,6 @@
 #include "table/JackpotPanel.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/Globals.h"
@@ -19,9 +20,12 @@ namespace {
 
 using namespace engine::actions;
 
-constexpr int kBackgroundActionTag = 1;
+// A timer, which keeps the beat exactly however seldom the screen is drawn, and wakes the loop for each
+// picture.
+constexpr const char* kFlickerTimer = "flicker";
 constexpr float kCalmFrameSeconds = 0.6f;
 constexpr float kFastFrameSeconds = 0.12f;
+constexpr std::array kFlickerPictures{"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"};
 
 constexpr int kAvatarTag = 1;
 constexpr int kCrownCount = 3;
@@ -222,23 +226,27 @@ void JackpotPanel::lightCrown(int wins) {
 void JackpotPanel::animateBackground(bool running) {
     if (!running) {
         _background->stopAllActions();
+        _background->unschedule(kFlickerTimer);
         _background->setPicture("ui/ImagesCommon/jackpot_bg.png");
-    } else if (!_background->hasAction(kBackgroundActionTag)) {
+    } else if (!_background->isScheduled(kFlickerTimer)) {
         cycleBackground(kCalmFrameSeconds);
     }
 }
 
 void JackpotPanel::hurryBackground(bool fast) {
-    if (_background->hasAction(kBackgroundActionTag)) {
+    if (_background->isScheduled(kFlickerTimer)) {
         cycleBackground(fast ? kFastFrameSeconds : kCalmFrameSeconds);
     }
 }
 
 void JackpotPanel::cycleBackground(float secondsEach) {
-    Action* cycle = forever(
-        playFrames(secondsEach, {"ui/ImagesCommon/jackpot_bg1.png", "ui/ImagesCommon/jackpot_bg2.png"}));
-    // The hurried beat marks a streak, and keeps its time.
-    _background->runInstead(secondsEach < kCalmFrameSeconds ? cycle : ambient(cycle), kBackgroundActionTag);
+    // Scheduling again would keep the old function, and with it the picture it shows next.
+    _background->unschedule(kFlickerTimer);
+    _background->setPicture(kFlickerPictures[0]);
+    _background->scheduleEvery(kFlickerTimer, secondsEach, [background = _background, shown = 0]() mutable {
+        shown = (shown + 1) % static_cast<int>(kFlickerPictures.size());
+        background->setPicture(kFlickerPictures[shown]);
+    });
 }
 
 }  // namespace quav

@@ -1,7 +1,10 @@
+#include <array>
+
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -130,6 +133,36 @@ TEST_F(VideoRewards, AWholeDayWithAWaitASkipTheLotteryAndMidnight) {
     EXPECT_THAT(rows(), ElementsAre("+1.000", "+2.000", "+3.000", "9.000"));
     claim();
     expectMoney(kMoney + 14'000);
+}
+
+TEST_F(VideoRewards, AWaitCountsTheClocksSecondsOnTimeAndAsNoWork) {
+    const auto secondsIn = [](const std::string& time) {
+        return std::stoi(time.substr(0, 2)) * kSecondsPerHour +
+               std::stoi(time.substr(3, 2)) * kSecondsPerMinute + std::stoi(time.substr(6, 2));
+    };
+    claim();
+    std::string label = claimLabel();
+    int left = secondsIn(label);
+    engine::Engine::current().takeWork();
+
+    // Three minutes of uneven frames: each second shows once, in order, as the clock's second begins.
+    constexpr std::array kFrames{1.0 / 60, 1.0 / 45, 1.0 / 75, 1.0 / 50};
+    // Just past the second, and at most the longest frame later.
+    constexpr std::int64_t kLatestIntoTheSecondMs = 10 + 23;
+    constexpr int kSeconds = 180;
+    const int end = left - kSeconds;
+    int busyFrames = 0;
+    for (int frame = 0; frame < kSeconds * 100 && left > end; ++frame) {
+        step(kFrames[frame % kFrames.size()]);
+        busyFrames += engine::Engine::current().takeWork() ? 1 : 0;
+        if (claimLabel() != label) {
+            label = claimLabel();
+            ASSERT_EQ(secondsIn(label), --left);
+            ASSERT_LE(GameUtils::getCurrentTimestamp() % 1000, kLatestIntoTheSecondMs) << "at " << label;
+        }
+    }
+    EXPECT_EQ(left, end);
+    EXPECT_EQ(busyFrames, 0);
 }
 
 TEST_F(VideoRewards, AVideoIsNotLostWhenTheSecondTicksOver) {

@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "common/Globals.h"
 #include "common/UserData.h"
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "popups/NotifyPopup.h"
 #include "server/profile/LevelProgress.h"
@@ -110,6 +115,36 @@ TEST_F(JackpotRoundTest, OnceTheFeeIsPaidLeavingWaitsForTheMatch) {
     player.playUntil([] { return !table(); });
     EXPECT_EQ(count(EndMatch), 1);
     EXPECT_EQ(count(GiveJackpot), 1);
+}
+
+TEST_F(JackpotRoundTest, AStreaksHurriedFlickerKeepsItsBeatThoughDrawnSeldomAndIsNoWork) {
+    constexpr double kBeat = 0.12;
+    constexpr double kPacedFrame = 0.1;
+    playInstantWin(kUserSlot);
+    ASSERT_TRUE(TablePlayer::isInBreak());
+    const auto* background = engine::findNode<engine::Sprite>(shown("LayoutJackpot"), "bg");
+    engine::Engine& engine = engine::Engine::current();
+    engine.takeWork();
+
+    // As a loop that draws ornaments 10 times a second and wakes for each timer, never sooner than a frame.
+    const engine::SpriteFrame* picture = background->frame();
+    std::vector<double> changes;
+    int busyFrames = 0;
+    for (double time = 0; time < 5;) {
+        const double frame = std::max(kFrame, std::min(kPacedFrame, engine.secondsToNextTimer()));
+        step(frame);
+        time += frame;
+        busyFrames += engine.takeWork() ? 1 : 0;
+        if (background->frame() != picture) {
+            picture = background->frame();
+            changes.push_back(time);
+        }
+    }
+    ASSERT_GE(changes.size(), 40);
+    for (std::size_t beat = 1; beat < changes.size(); ++beat) {
+        EXPECT_NEAR(changes[beat] - changes[0], kBeat * static_cast<double>(beat), kFrame) << "beat " << beat;
+    }
+    EXPECT_EQ(busyFrames, 0);
 }
 
 }  // namespace

@@ -164,11 +164,15 @@ void auditMoney(const MatchState& state, bool settled) {
 
 bool isTableAtRest() {
     const GPVorlScene* table = TableGame::table();
-    // The table's own actions move nothing; they are the pauses between moves. The hourly bonus counts down
-    // for as long as the table is open.
-    const auto liesOnTable = [table](const engine::Node& node) {
+    // The table's own actions move nothing; they are the pauses between moves. The hourly bonus counts down,
+    // and the jackpot's background flickers, for as long as the table is open.
+    const auto beatsForEver = [](const engine::Node& node) {
+        return node.name() == "ButtonHourlyBonus" ||
+               (node.name() == "bg" && node.parent() && node.parent()->name() == "LayoutJackpot");
+    };
+    const auto liesOnTable = [&](const engine::Node& node) {
         const engine::Node* holder = &node;
-        while (holder && holder != table && holder->name() != "ButtonHourlyBonus") {
+        while (holder && holder != table && !beatsForEver(*holder)) {
             holder = holder->parent();
         }
         return holder == table && &node != table;
