@@ -9,7 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Stage.h"
-#include "host/runtime/AmbientPace.h"
+#include "host/runtime/SteppedLoop.h"
 #include "support/engine/BakedSheets.h"
 #include "support/engine/EngineTest.h"
 
@@ -17,73 +17,83 @@ namespace quav {
 namespace {
 
 using namespace engine::actions;
-using Clock = AmbientPace::Clock;
-using Seconds = AmbientPace::Seconds;
 using engine::testing::HeadlessEngine;
 
 constexpr double kFrame = HeadlessEngine::kFrame;
-constexpr double kSlow = AmbientPace::kInterval;
+constexpr double kSlow = OrnamentCost::kLongestInterval;
+// What a frame of the lobby's gift costs under a software renderer: more than the share allows at 10.
+constexpr double kCostly = 5e-3;
 
 // The clock counts whole nanoseconds.
 constexpr double kTick = 1e-8;
 
-// The desktop's loop on a stepped clock, with frames that take no time: each steps the engine by the
-// seconds since the last, and the next comes when the pace says.
-class AmbientPaceTest : public engine::testing::EngineTest {
+class LoopPaceTest : public engine::testing::EngineTest {
 protected:
-    AmbientPaceTest() { ornament->run(ambient(forever(rotateBy(2, 360)))); }
-
-    // One frame; returns the wait before the next.
-    double frame(bool touched = false) {
-        step(pacer.beginFrame(now));
-        pace.noteFrame(now, engine::Engine::current().takeWork() || touched);
-        const Clock::time_point next =
-            pace.nextFrame(pacer, now, kFrame, engine::Engine::current().secondsToNextTimer());
-        const double wait = Seconds(next - now).count();
-        now = next;
-        return wait;
-    }
-
-    // Frames for that long; returns the last wait.
-    double play(double seconds) {
-        double wait = 0;
-        for (const Clock::time_point end =
-                 now + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
-             now < end;) {
-            wait = frame();
+    // How many frames come in that long.
+    int framesIn(double seconds) {
+        int frames = 0;
+        for (const double end = loop.secondsPlayed() + seconds; loop.secondsPlayed() < end; ++frames) {
+            loop.frame();
         }
-        return wait;
+        return frames;
     }
 
-    double secondsPlayed() const { return Seconds(now - Clock::time_point()).count(); }
-
-    Clock::time_point now;
-    FramePacer pacer{now};
-    AmbientPace pace{now};
-    engine::Handle<engine::Node> ornament = addToScene();
+    test::SteppedLoop loop{*this};
     engine::Handle<engine::Node> other = addToScene();
 };
 
-TEST_F(AmbientPaceTest, OrnamentsAloneAreDrawnLessOftenAndKeepTheirTime) {
-    EXPECT_NEAR(play(0.25), kFrame, kTick);
-    EXPECT_NEAR(play(0.5), kSlow, kTick);
-    int frames = 0;
-    for (const double end = secondsPlayed() + 10; secondsPlayed() < end; ++frames) {
-        EXPECT_NEAR(frame(), kSlow, kTick);
+// With an ornament that never ends, whose frames cost what the renderer makes them.
+class OrnamentPaceTest : public LoopPaceTest {
+protected:
+    OrnamentPaceTest() {
+        ornament->run(ambient(forever(rotateBy(2, 360))));
+        loop.cost = kCostly;
     }
-    EXPECT_NEAR(frames, 10 / kSlow, 1);
+
+    engine::Handle<engine::Node> ornament = addToScene();
+};
+
+TEST_F(OrnamentPaceTest, OrnamentsComeAsOftenAsTheirCostAllowsAndKeepTheirTime) {
+    const struct {
+        double cost;
+        int framesASecond;
+    } kCases[] = {{0, 60}, {0.3e-3, 60}, {0.5e-3, 60}, {1.8e-3, 16}, {kCostly, 10}, {50e-3, 10}};
+    for (const auto& [cost, framesASecond] : kCases) {
+        SCOPED_TRACE(cost);
+        loop.cost = cost;
+        loop.play(1);
+        EXPECT_NEAR(framesIn(10), 10 * framesASecond, 8);
+    }
     // Half a turn a second from the first frame on, as at the full rate.
-    const double lastFrame = secondsPlayed() - kSlow;
+    const double lastFrame = loop.secondsPlayed() - kSlow;
     EXPECT_NEAR(std::remainder(ornament->rotation() - 180 * lastFrame, 360), 0, 1e-2);
 }
 
-TEST_F(AmbientPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
+TEST_F(OrnamentPaceTest, AChangeOfCostIsFollowedWithinASecond) {
+    for (const double cost : {0.3e-3, kCostly, 0.3e-3}) {
+        SCOPED_TRACE(cost);
+        loop.cost = cost;
+        loop.play(1);
+        EXPECT_NEAR(loop.frame(), cost == kCostly ? kSlow : kFrame, kTick);
+    }
+}
+
+TEST_F(OrnamentPaceTest, WhatMovesIsMeasuredAfreshWhenItChanges) {
+    ASSERT_NEAR(loop.play(2), kSlow, kTick);
+    // Dearer frames of the old ornament are forgotten: the next comes at the cost of the new alone.
+    ornament->stopAllActions();
+    other->run(ambient(forever(rotateBy(1, 360))));
+    loop.cost = 0.3e-3;
+    loop.frame();
+    EXPECT_NEAR(loop.frame(), kFrame, kTick);
+}
+
+TEST_F(OrnamentPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
     const struct {
         const char* work;
         double seconds;
         std::function<void(engine::Node&)> start;
     } kCases[] = {
-        // Longer than the calm, so that each frame of it must count.
         {"an action", 1, [](engine::Node& node) { node.run(fadeOut(1)); }},
         {"a delay", 1, [](engine::Node& node) { node.run(delay(1)); }},
         {"a touch", 0,
@@ -104,44 +114,42 @@ TEST_F(AmbientPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
     engine::testing::loadBakedSheets();
     for (const auto& started : kCases) {
         SCOPED_TRACE(started.work);
-        ASSERT_NEAR(play(2), kSlow, kTick);
+        ASSERT_NEAR(loop.play(2), kSlow, kTick);
         // By a timer, which the loop wakes for; the frame after comes at once.
         other->run(
             ambient(call([&] { other->scheduleOnce("start", 0.02f, [&] { started.start(*other); }); })));
-        EXPECT_NEAR(frame(), 0.02, 1e-6);
-        EXPECT_NEAR(frame(), kFrame, kTick);
-        EXPECT_NEAR(play(started.seconds + 0.25), kFrame, kTick) << "for a while after it";
+        EXPECT_NEAR(loop.frame(), 0.02, 1e-6);
+        EXPECT_NEAR(loop.frame(), kFrame, kTick);
+        if (started.seconds > 0) {
+            EXPECT_NEAR(loop.play(started.seconds - kFrame / 2), kFrame, kTick) << "while it lasts";
+        }
+        // Still, in the new scene.
+        EXPECT_GE(loop.play(0.5), kSlow - kTick) << "once it is over";
         engine::input().cancelTouch();
     }
 }
 
-TEST_F(AmbientPaceTest, ATouchBringsBackTheFullRateAtOnce) {
-    ASSERT_NEAR(play(2), kSlow, kTick);
-    // The loop wakes for the touch, in the middle of a wait.
-    now -= std::chrono::milliseconds(30);
-    EXPECT_NEAR(frame(true), kFrame, kTick);
-    EXPECT_NEAR(play(0.45), kFrame, kTick);
-    EXPECT_NEAR(play(0.1), kSlow, kTick);
+TEST_F(OrnamentPaceTest, ATouchEndsTheWaitAndBringsBackTheFullRate) {
+    ASSERT_NEAR(loop.play(2), kSlow, kTick);
+    const double touched = loop.secondsPlayed() + 0.07;
+    loop.frameThenEvent(0.07, [] { engine::input().touchDown({1, 1}); });
+    EXPECT_NEAR(loop.secondsPlayed(), touched, kTick);
+    EXPECT_NEAR(loop.frame(), kFrame, kTick);
+    EXPECT_NEAR(loop.play(0.1), kSlow, kTick);
+    engine::input().cancelTouch();
 }
 
-TEST_F(AmbientPaceTest, TimersKeepTheirTimeWithoutHoldingTheFullRate) {
+TEST_F(OrnamentPaceTest, TimersKeepTheirTimeWithoutHoldingTheFullRate) {
     std::vector<double> calls;
-    other->scheduleEvery("tick", 0.33f, [&] { calls.push_back(secondsPlayed()); });
-    play(1);
-    int frames = 0;
-    for (const double end = secondsPlayed() + 2; secondsPlayed() < end; ++frames) {
-        frame();
-    }
-    EXPECT_LT(frames, 40 + 8);
+    other->scheduleEvery("tick", 0.33f, [&] { calls.push_back(loop.secondsPlayed()); });
+    EXPECT_LT(framesIn(3), 30 + 10);
     ASSERT_EQ(calls.size(), 9u);
     for (std::size_t call = 0; call < calls.size(); ++call) {
-        // Once slow, the loop wakes for each; before, a frame comes that often anyway.
-        const double due = 0.33f * static_cast<double>(call + 1);
-        EXPECT_NEAR(calls[call], due, due > 0.6 ? 1e-5 : kFrame) << call;
+        EXPECT_NEAR(calls[call], 0.33f * static_cast<double>(call + 1), 1e-5) << call;
     }
 }
 
-TEST_F(AmbientPaceTest, TimersNeverDriveTheLoopFasterThanTheFullRate) {
+TEST_F(OrnamentPaceTest, TimersNeverDriveTheLoopFasterThanTheFullRate) {
     const struct {
         const char* timers;
         std::function<void(engine::Node&)> schedule;
@@ -155,16 +163,116 @@ TEST_F(AmbientPaceTest, TimersNeverDriveTheLoopFasterThanTheFullRate) {
     };
     for (const auto& scheduled : kCases) {
         SCOPED_TRACE(scheduled.timers);
-        ASSERT_NEAR(play(2), kSlow, kTick);
+        ASSERT_NEAR(loop.play(2), kSlow, kTick);
         scheduled.schedule(*other);
         double shortest = kSlow;
         for (int count = 0; count < 30; ++count) {
-            shortest = std::min(shortest, frame());
+            shortest = std::min(shortest, loop.frame());
         }
         EXPECT_NEAR(shortest, kFrame, kTick);
         for (const char* key : {"often", "even", "odd"}) {
             other->unschedule(key);
         }
+    }
+}
+
+TEST_F(LoopPaceTest, AStillScreenWaitsForItsTimerAndTicksOnTime) {
+    // Long enough for any rest to set in, and out of step with the frames before.
+    constexpr float kFirstTick = 5.55f;
+    std::vector<double> ticks;
+    other->schedule("tick", {.delay = kFirstTick, .interval = 1},
+                    [&] { ticks.push_back(loop.secondsPlayed()); });
+    EXPECT_LE(framesIn(kFirstTick + 119.5), 2 + 120) << "a frame for each tick and no other";
+    ASSERT_EQ(ticks.size(), 120u);
+    for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
+        EXPECT_NEAR(ticks[tick], kFirstTick + static_cast<double>(tick), kFrame) << tick;
+    }
+}
+
+TEST_F(LoopPaceTest, AmbientSparksAreOrnamentsWhileTheyAreSeen) {
+    engine::testing::loadBakedSheets();
+    auto* sparks = engine::create<engine::ParticleSystem>("ui/particle/twinkle.plist");
+    sparks->setAmbient(true);
+    other->addChild(sparks);
+    loop.cost = kCostly;
+    EXPECT_NEAR(loop.play(1), kSlow, kTick);
+    other->setVisible(false);
+    EXPECT_TRUE(std::isinf(loop.play(1))) << "hidden, they move nothing on screen";
+}
+
+// A message that the adapter of the simulated server hands on at its next update, as it does on the desktop.
+class Courier : public engine::Node {
+public:
+    explicit Courier(std::function<void()> onDelivered) : _onDelivered(std::move(onDelivered)) {
+        scheduleUpdate();
+    }
+
+    void send() {
+        _sent = true;
+        engine::noteWork();
+    }
+
+    void update(float) override {
+        if (std::exchange(_sent, false)) {
+            _onDelivered();
+        }
+    }
+
+private:
+    std::function<void()> _onDelivered;
+    bool _sent = false;
+};
+
+TEST_F(LoopPaceTest, WhatStartsOnAStillScreenIsDrawnWithTheNextFullRateFrame) {
+    double triggered = 0;
+    double firstDrawn = 0;
+    const auto fade = [&] {
+        firstDrawn = 0;
+        other->setOpacity(engine::kOpaque);
+        other->run(fadeOut(0.4));
+    };
+    loop.afterStep = [&](double played) {
+        if (other->opacity() < engine::kOpaque && firstDrawn == 0) {
+            firstDrawn = played;
+        }
+    };
+    double sent = 0;
+    auto* courier = addToScene<Courier>([&] {
+        EXPECT_NEAR(loop.secondsPlayed() - sent, kFrame, kTick) << "delivered with the next frame";
+        triggered = loop.secondsPlayed();
+        fade();
+    });
+    const struct {
+        const char* trigger;
+        std::function<void()> start;
+    } kCases[] = {
+        {"a timer",
+         [&] {
+             triggered = loop.secondsPlayed() + 3.3;
+             other->scheduleOnce("start", 3.3f, fade);
+         }},
+        {"a message",
+         [&] {
+             other->scheduleOnce("send", 2.7f, [&] {
+                 sent = loop.secondsPlayed();
+                 courier->send();
+             });
+         }},
+        {"a task",
+         [&] {
+             triggered = loop.secondsPlayed();
+             fade();
+         }},
+    };
+    for (const auto& started : kCases) {
+        SCOPED_TRACE(started.trigger);
+        // Long enough for any rest to set in; then a task of another thread, in the middle of a wait.
+        loop.play(5);
+        loop.frameThenEvent(1.9,
+                            [&] { std::thread([&] { engine::runOnEngineThread(started.start); }).join(); });
+        loop.play(4);
+        EXPECT_GT(firstDrawn, triggered);
+        EXPECT_LE(firstDrawn - triggered, kFrame + kTick);
     }
 }
 
