@@ -16,7 +16,8 @@ struct FrameReport {
     bool worked = false;
     /// What `Engine::takeOrnaments` says.
     int ornaments = 0;
-    /// Of the whole process, across the frame's step, draw and present.
+    /// Of the whole process across the frame's step, draw and present, and of the loop's thread in waking
+    /// for it.
     double processorSeconds = 0;
 };
 

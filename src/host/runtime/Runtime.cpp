@@ -31,10 +31,11 @@ const std::string& profileOfWholeGame(const RuntimeOptions& options) {
     return options.profileFolder;
 }
 
-// Of all the process's threads, so that a renderer's own count.
-double processorSeconds() {
+// CLOCK_PROCESS_CPUTIME_ID for all the process's threads, so that a renderer's own count; or
+// CLOCK_THREAD_CPUTIME_ID for the calling thread's.
+double processorSeconds(clockid_t clock) {
     timespec time{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -86,15 +87,19 @@ void Runtime::run(Host& host) {
 
 void Runtime::playWhileShown() {
     LoopPace pace(Clock::now());
+    double loopAfterFrame = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
     while (!shouldEnd() && !_window->isMinimised()) {
-        const double processorBefore = processorSeconds();
+        // Waking for a frame costs too; what other threads did meanwhile, a sound's for one, does not.
+        const double waking = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - loopAfterFrame;
+        const double before = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double seconds = pace.beginFrame(Clock::now());
         const bool touched = _window->handleEvents();
         _engine->step(seconds);
         _window->draw();
         pace.endFrame({.worked = _engine->takeWork() || touched,
                        .ornaments = _engine->takeOrnaments(),
-                       .processorSeconds = processorSeconds() - processorBefore});
+                       .processorSeconds = processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - before + waking});
+        loopAfterFrame = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
         const LoopPace::Wait wait =
             pace.nextFrame(Clock::now(), _engine->frameInterval(), _engine->secondsToNextTimer());
         std::this_thread::sleep_until(wait.earliest);
