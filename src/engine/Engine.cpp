@@ -37,6 +37,7 @@ struct Engine::Parts {
     Input input;
     TaskQueue tasks;
     bool workNoted = false;
+    int ornamentsNoted = 0;
 };
 
 namespace {
@@ -88,6 +89,10 @@ bool Engine::takeWork() {
     return std::exchange(_parts->workNoted, false) || started;
 }
 
+int Engine::takeOrnaments() {
+    return _parts->scheduler.takeOrnaments() + std::exchange(_parts->ornamentsNoted, 0);
+}
+
 double Engine::secondsToNextTimer() const {
     return _parts->scheduler.secondsToNextTimer();
 }
@@ -105,6 +110,12 @@ void Engine::clearStage() {
 void noteWork() {
     if (currentParts) {
         currentParts->workNoted = true;
+    }
+}
+
+void noteOrnament() {
+    if (currentParts) {
+        ++currentParts->ornamentsNoted;
     }
 }
 

@@ -59,6 +59,10 @@ public:
     /// ambient, a task of another thread, a change of scene, or whatever called `noteWork`. While nothing
     /// else is done, the host may draw less often. A timer's call counts only by what it starts.
     bool takeWork();
+    /// How many ornaments have moved since the last call: ambient actions that ran or were started, and
+    /// whatever called `noteOrnament`. With neither work nor ornaments the screen is still, and only a
+    /// timer, a touch or a task changes it.
+    int takeOrnaments();
     /// Until the first timer is due, counted from the start of the last step; infinite if there is none.
     /// A host that draws less often still wakes for it, so that each timer keeps its time.
     double secondsToNextTimer() const;
@@ -86,5 +90,8 @@ private:
 /// Tells the engine that this frame does more than ambient work where no action shows it: a touch, a
 /// message on its way, a list that glides, sparks that fly. Harmless without an engine.
 void noteWork();
+/// Tells the engine that an ornament moved this frame where no ambient action shows it, as ambient sparks
+/// do. Harmless without an engine.
+void noteOrnament();
 
 }  // namespace engine

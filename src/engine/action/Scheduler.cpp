@@ -15,7 +15,7 @@ void cancelJobs(JobList<T>& jobs, const Node& target) {
 }  // namespace
 
 void Scheduler::addAction(Node& target, Action* action, OptionalTag tag) {
-    _worked |= !action->isAmbient();
+    noteRun(*action);
     _actions.add(std::make_unique<RunningAction>(target, action, tag));
 }
 
@@ -95,12 +95,20 @@ void Scheduler::clear() {
 void Scheduler::step(double seconds) {
     _timers.forEach([](Timer& timer) { timer.fresh = false; });
     _actions.runActive([&](RunningAction& running) {
-        _worked |= !running.action->isAmbient();
+        noteRun(*running.action);
         advance(running, seconds);
     });
     _updates.sort([](const Update& a, const Update& b) { return a.priority < b.priority; });
     _updates.runActive([&](Update& update) { update.target->update(static_cast<float>(seconds)); });
     _timers.runActive([&](Timer& timer) { advance(timer, seconds); });
+}
+
+void Scheduler::noteRun(const Action& action) {
+    if (action.isAmbient()) {
+        ++_ornaments;
+    } else {
+        _worked = true;
+    }
 }
 
 void Scheduler::advance(RunningAction& running, double seconds) {

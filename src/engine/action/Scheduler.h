@@ -39,6 +39,8 @@ public:
     /// Whether anything but ambient actions has run or been started since the last call. A timer's call
     /// does not count by itself, as the host waits for it: only what it starts does.
     bool takeWork() { return std::exchange(_worked, false); }
+    /// How many ambient actions have run or been started since the last call.
+    int takeOrnaments() { return std::exchange(_ornaments, 0); }
     /// Until the first timer of an active node is due, counted from the last step; infinite if there is none.
     double secondsToNextTimer() const;
 
@@ -69,6 +71,7 @@ private:
         bool fresh = false;
     };
 
+    void noteRun(const Action& action);
     static void advance(RunningAction& running, double seconds);
     static void advance(Timer& timer, double seconds);
     Timer* findTimer(const Node& target, std::string_view key) const;
@@ -77,6 +80,7 @@ private:
     JobList<Update> _updates;
     JobList<Timer> _timers;
     bool _worked = false;
+    int _ornaments = 0;
 };
 
 }  // namespace engine

@@ -94,6 +94,9 @@ void ParticleSystem::update(float seconds) {
     if (!isFinished()) {
         if (!_ambient) {
             noteWork();
+        } else if (isShown()) {
+            // Hidden, they fly on unseen and move nothing on screen.
+            noteOrnament();
         }
     } else if (_removeWhenFinished) {
         removeFromParent();

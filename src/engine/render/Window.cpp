@@ -1,6 +1,8 @@
 #include "engine/render/Window.h"
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -70,6 +72,20 @@ Uint32 wakeEvent() {
     return type;
 }
 
+// The input has no hover: a pointer that moves without the finger's button changes nothing.
+bool isHover(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) == 0;
+}
+
+// For SDL's wait: -1 is for ever.
+int waitMilliseconds(std::chrono::steady_clock::time_point end) {
+    if (end == std::chrono::steady_clock::time_point::max()) {
+        return -1;
+    }
+    const std::chrono::duration<double, std::milli> left = end - std::chrono::steady_clock::now();
+    return static_cast<int>(std::clamp(std::ceil(left.count()), 0.0, static_cast<double>(INT_MAX)));
+}
+
 // The system's input method is on only while a field has the focus.
 void followTextFocus() {
     const bool wanted = input().textReceiver() != nullptr;
@@ -127,7 +143,7 @@ bool Window::handleEvents() {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == wakeEvent()) {
             _wakeQueued = false;
-        } else {
+        } else if (!isHover(event)) {
             handle(event);
             followTextFocus();
             any = true;
@@ -137,7 +153,19 @@ bool Window::handleEvents() {
 }
 
 bool Window::waitForEvent(double seconds) {
-    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000))) != 0;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end =
+        std::isfinite(seconds) ? Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(std::max(seconds, 0.0)))
+                               : Clock::time_point::max();
+    for (SDL_Event event; SDL_WaitEventTimeout(nullptr, waitMilliseconds(end)) != 0;) {
+        if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1 || !isHover(event)) {
+            return true;
+        }
+        // Taken off the queue, so that the wait goes on.
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    return false;
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -152,11 +180,7 @@ void Window::handle(const SDL_Event& event) {
                 input().touchUp(toWorld(event.button.x, event.button.y));
             }
             break;
-        case SDL_MOUSEMOTION:
-            if ((event.motion.state & SDL_BUTTON_LMASK) != 0) {
-                input().touchMove(toWorld(event.motion.x, event.motion.y));
-            }
-            break;
+        case SDL_MOUSEMOTION: input().touchMove(toWorld(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEWHEEL:
             input().turnWheel({toWorld(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
             break;

@@ -37,9 +37,10 @@ public:
     void setIcon(const Image& icon);
     bool copyToClipboard(const std::string& text);
 
-    /// Passes what the player did on to the engine's input; false if nothing has happened.
+    /// Passes what the player did on to the engine's input; false if nothing has happened. A pointer that
+    /// moves without a button is nothing, as no node sees it.
     bool handleEvents();
-    /// False if nothing happens for that long. The event is left to `handleEvents`.
+    /// False if nothing happens for that long, which may be infinite. The event is left to `handleEvents`.
     bool waitForEvent(double seconds);
     bool isMinimised() const { return _minimised; }
     /// The close button was pressed, or the process was asked to end.

@@ -14,17 +14,21 @@ public:
     /// The time before `now` does not count.
     explicit FramePacer(Clock::time_point now) : _lastFrame(now), _due(now) {}
 
-    /// Begins a frame and returns the seconds since the last one. A longer gap than any frame takes means
-    /// that the process was stopped, and most of it is left out.
-    double beginFrame(Clock::time_point now) {
+    /// Begins a frame and returns the seconds since the last one. A gap longer than the wait planned after
+    /// the last, by more than any frame takes, means that the process was stopped, and most of it is left
+    /// out.
+    double beginFrame(Clock::time_point now, double plannedWait = 0) {
         constexpr double kLongestFrame = 1;
         const Seconds elapsed = now - _lastFrame;
         _lastFrame = now;
-        return std::min(elapsed.count(), kLongestFrame);
+        return std::min(elapsed.count(), plannedWait + kLongestFrame);
     }
 
     /// When the last frame began.
     Clock::time_point began() const { return _lastFrame; }
+    /// For a frame that came when something happened rather than when it was due: the next is counted from
+    /// when this one began.
+    void countFromBegin() { _due = _lastFrame; }
 
     /// Counted from when this frame was due, so that oversleeping does not add up; but frames that were
     /// missed are not made up for, and a frame that came early, for a touch, counts from then.

@@ -1,6 +1,8 @@
 #include "host/runtime/Runtime.h"
 
+#include <ctime>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -8,20 +10,16 @@
 #include "bridge/Host.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/storage/Files.h"
-#include "host/runtime/AmbientPace.h"
-#include "host/runtime/FramePacer.h"
-#include "host/runtime/RestWatch.h"
+#include "host/runtime/LoopPace.h"
 
 namespace quav {
 namespace {
 
-using Clock = FramePacer::Clock;
-using Seconds = FramePacer::Seconds;
+using Clock = LoopPace::Clock;
+using Seconds = LoopPace::Seconds;
 
 constexpr const char* kTitle = "Quav";
 constexpr const char* kIcon = "desktop/icon.png";
-// How often a screen at rest is looked at, unless the player does something.
-constexpr double kRestingFrameSeconds = 0.1;
 // How often a minimised game wakes, to try a failed commit again.
 constexpr double kMinimisedWakeSeconds = 30;
 
@@ -31,6 +29,14 @@ const std::string& profileOfWholeGame(const RuntimeOptions& options) {
         throw std::runtime_error("the game's assets are not in " + options.assetFolder);
     }
     return options.profileFolder;
+}
+
+// CLOCK_PROCESS_CPUTIME_ID for all the process's threads, so that a renderer's own count; or
+// CLOCK_THREAD_CPUTIME_ID for the calling thread's.
+double processorSeconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -80,37 +86,36 @@ void Runtime::run(Host& host) {
 }
 
 void Runtime::playWhileShown() {
-    FramePacer pacer(Clock::now());
-    RestWatch rest(Clock::now());
-    AmbientPace pace(Clock::now());
+    LoopPace pace(Clock::now());
+    double loopAfterFrame = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
     while (!shouldEnd() && !_window->isMinimised()) {
-        const double seconds = pacer.beginFrame(Clock::now());
+        // Waking for a frame costs too; what other threads did meanwhile, a sound's for one, does not.
+        const double waking = processorSeconds(CLOCK_THREAD_CPUTIME_ID) - loopAfterFrame;
+        const double before = processorSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double seconds = pace.beginFrame(Clock::now());
         const bool touched = _window->handleEvents();
-        if (touched) {
-            rest.notePlayer(Clock::now());
-        }
         _engine->step(seconds);
-        const bool changed = _window->draw();
-        const Clock::time_point now = Clock::now();
-        rest.noteFrame(now, changed);
-        pace.noteFrame(now, _engine->takeWork() || touched);
-        bool woken = false;
-        if (rest.isResting(now)) {
-            woken = _window->waitForEvent(kRestingFrameSeconds);
-        } else {
-            const Clock::time_point next =
-                pace.nextFrame(pacer, now, _engine->frameInterval(), _engine->secondsToNextTimer());
-            if (!pace.isSlow(now)) {
-                std::this_thread::sleep_until(next);
-            } else {
-                woken = _window->waitForEvent(std::max(Seconds(next - Clock::now()).count(), 0.0));
-            }
-        }
-        if (woken) {
+        _window->draw();
+        pace.endFrame({.worked = _engine->takeWork() || touched,
+                       .ornaments = _engine->takeOrnaments(),
+                       .processorSeconds = processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - before + waking});
+        loopAfterFrame = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const LoopPace::Wait wait =
+            pace.nextFrame(Clock::now(), _engine->frameInterval(), _engine->secondsToNextTimer());
+        std::this_thread::sleep_until(wait.earliest);
+        if (waitForEvent(wait.latest)) {
             // The wait passes first, or what a click starts would begin part of the way through.
-            _engine->step(pacer.beginFrame(Clock::now()));
+            _engine->step(pace.beginFrame(Clock::now()));
         }
     }
+}
+
+bool Runtime::waitForEvent(Clock::time_point until) {
+    if (until == Clock::time_point::max()) {
+        return _window->waitForEvent(std::numeric_limits<double>::infinity());
+    }
+    const double seconds = Seconds(until - Clock::now()).count();
+    return seconds > 0 && _window->waitForEvent(seconds);
 }
 
 void Runtime::waitWhileMinimised() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     void playWhileShown();
+    /// Until then at the latest; false if nothing happened.
+    bool waitForEvent(std::chrono::steady_clock::time_point until);
     void waitWhileMinimised();
     bool shouldEnd() const;
     void tearDown();

@@ -129,6 +129,28 @@ TEST_F(WindowEvents, AWakeFromAnotherThreadEndsAWaitOnceAndIsNoInput) {
     EXPECT_FALSE(window.handleEvents());
 }
 
+TEST_F(WindowEvents, APointerMovingWithoutTheButtonIsNothingAndDoesNotEndAWait) {
+    window.handleEvents();
+    const auto movePointer = [](Uint32 buttons) {
+        SDL_Event event{};
+        event.motion.type = SDL_MOUSEMOTION;
+        event.motion.state = buttons;
+        event.motion.x = event.motion.y = 10;
+        SDL_PushEvent(&event);
+    };
+    movePointer(0);
+    movePointer(SDL_BUTTON_RMASK);
+    EXPECT_FALSE(window.waitForEvent(0.05));
+    movePointer(0);
+    EXPECT_FALSE(window.handleEvents());
+
+    click(SDL_MOUSEBUTTONDOWN, 0, 0);
+    movePointer(SDL_BUTTON_LMASK);
+    EXPECT_TRUE(window.waitForEvent(0.05)) << "a drag";
+    EXPECT_TRUE(window.handleEvents());
+    EXPECT_THAT(witness->seen, ElementsAre("down 0,640", "move 10,630"));
+}
+
 TEST(RendererThreads, AreFewerThanTheCoresUnlessThePlayerHasChosen) {
     const struct {
         const char* playersChoice;

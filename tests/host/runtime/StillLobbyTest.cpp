@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "common/Calendar.h"
+#include "host/runtime/SteppedLoop.h"
+#include "lobby/LobbyScene.h"
+#include "support/game/RunningGame.h"
+#include "ui/widgets/HourlyBonusButton.h"
+
+namespace quav::test {
+namespace {
+
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+
+// "HH:MM:SS" in seconds.
+int secondsShown(const std::string& time) {
+    return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
+           std::stoi(time.substr(6, 2));
+}
+
+class StillLobbyTest : public ::testing::Test, public RunningGame {};
+
+TEST_F(StillLobbyTest, TheHourlyCountDownNeitherSkipsNorRepeatsASecond) {
+    // Without the gift, nothing moves once the lobby is in.
+    host.setRemote("function_time_bonus_enable", false);
+    launchToQuietLobby();
+    test::SteppedLoop loop(*this);
+    loop.play(10);
+
+    // The count-down begins late in a calendar second, where a late tick shows the second after.
+    const std::int64_t intoSecond = clock.microsecondsSinceEpoch() % kMicrosecondsPerSecond;
+    clock.advance(
+        static_cast<double>((kMicrosecondsPerSecond * 99 / 100 - intoSecond + kMicrosecondsPerSecond) %
+                            kMicrosecondsPerSecond) /
+        kMicrosecondsPerSecond);
+    auto* lobby = shown<LobbyScene>();
+    ASSERT_NE(lobby, nullptr);
+    const int first = secondsShown(textOf("BMLabelCountDown"));
+    lobby->setHourlyBonusButtonState(HourlyBonusState::Waiting, first, 0);
+
+    std::vector<int> shown{first};
+    loop.afterStep = [&](double) {
+        if (const int seconds = secondsShown(textOf("BMLabelCountDown")); seconds != shown.back()) {
+            shown.push_back(seconds);
+        }
+    };
+    int frames = 0;
+    for (const double end = loop.secondsPlayed() + 120; loop.secondsPlayed() < end; ++frames) {
+        loop.frame();
+    }
+    // A frame for each tick of this and of the one other timer of a second, and none between.
+    EXPECT_LE(frames, 2 * 120 + 2) << "the lobby was not still";
+    ASSERT_EQ(shown.size(), 121u) << ::testing::PrintToString(shown);
+    for (std::size_t step = 1; step < shown.size(); ++step) {
+        EXPECT_EQ(shown[step], first - static_cast<int>(step)) << ::testing::PrintToString(shown);
+    }
+}
+
+}  // namespace
+}  // namespace quav::test
