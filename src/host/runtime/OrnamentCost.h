@@ -10,8 +10,8 @@ namespace quav {
 /// as often as keeps them within a small share of a core, up to the full rate, and never below a floor.
 class OrnamentCost {
 public:
-    /// Of one core.
-    static constexpr double kShare = 0.03;
+    /// Of one core: with what the process does between such frames, a screen of ornaments stays within 3 %.
+    static constexpr double kShare = 0.027;
     /// Seconds between frames at the lowest rate: a slow swing or bob still reads as motion at 10 a second.
     static constexpr double kLongestInterval = 1.0 / 10;
 

@@ -57,7 +57,7 @@ TEST_F(OrnamentPaceTest, OrnamentsComeAsOftenAsTheirCostAllowsAndKeepTheirTime) 
     const struct {
         double cost;
         int framesASecond;
-    } kCases[] = {{0, 60}, {0.3e-3, 60}, {0.5e-3, 60}, {1.8e-3, 16}, {kCostly, 10}, {50e-3, 10}};
+    } kCases[] = {{0, 60}, {0.3e-3, 60}, {0.5e-3, 54}, {1.8e-3, 15}, {kCostly, 10}, {50e-3, 10}};
     for (const auto& [cost, framesASecond] : kCases) {
         SCOPED_TRACE(cost);
         loop.cost = cost;
