@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
@@ -140,29 +141,45 @@ TEST_F(VideoRewards, AWaitCountsTheClocksSecondsOnTimeAndAsNoWork) {
         return std::stoi(time.substr(0, 2)) * kSecondsPerHour +
                std::stoi(time.substr(3, 2)) * kSecondsPerMinute + std::stoi(time.substr(6, 2));
     };
-    claim();
-    std::string label = claimLabel();
-    int left = secondsIn(label);
-    engine::Engine::current().takeWork();
+    const struct {
+        const char* wait;
+        std::function<void()> reach;
+        std::function<std::string()> label;
+    } kWaits[] = {
+        {"on the claim button", [this] { claim(); }, claimLabel},
+        {"that a video skips",
+         [this] {
+             wait(kWait);
+             claim();
+         },
+         [] { return engine::findNode<engine::Text>(shown("ButtonVideo"), "LabelTextCountDown")->text(); }},
+    };
+    for (const auto& [wait, reach, shownLabel] : kWaits) {
+        SCOPED_TRACE(wait);
+        reach();
+        std::string label = shownLabel();
+        int left = secondsIn(label);
+        engine::Engine::current().takeWork();
 
-    // Three minutes of uneven frames: each second shows once, in order, as the clock's second begins.
-    constexpr std::array kFrames{1.0 / 60, 1.0 / 45, 1.0 / 75, 1.0 / 50};
-    // Just past the second, and at most the longest frame later.
-    constexpr std::int64_t kLatestIntoTheSecondMs = 10 + 23;
-    constexpr int kSeconds = 180;
-    const int end = left - kSeconds;
-    int busyFrames = 0;
-    for (int frame = 0; frame < kSeconds * 100 && left > end; ++frame) {
-        step(kFrames[frame % kFrames.size()]);
-        busyFrames += engine::Engine::current().takeWork() ? 1 : 0;
-        if (claimLabel() != label) {
-            label = claimLabel();
-            ASSERT_EQ(secondsIn(label), --left);
-            ASSERT_LE(GameUtils::getCurrentTimestamp() % 1000, kLatestIntoTheSecondMs) << "at " << label;
+        // Three minutes of uneven frames: each second shows once, in order, as the clock's second begins.
+        constexpr std::array kFrames{1.0 / 60, 1.0 / 45, 1.0 / 75, 1.0 / 50};
+        // Just past the second, and at most the longest frame later.
+        constexpr std::int64_t kLatestIntoTheSecondMs = 10 + 23;
+        constexpr int kSeconds = 180;
+        const int end = left - kSeconds;
+        int busyFrames = 0;
+        for (int frame = 0; frame < kSeconds * 100 && left > end; ++frame) {
+            step(kFrames[frame % kFrames.size()]);
+            busyFrames += engine::Engine::current().takeWork() ? 1 : 0;
+            if (shownLabel() != label) {
+                label = shownLabel();
+                ASSERT_EQ(secondsIn(label), --left);
+                ASSERT_LE(GameUtils::getCurrentTimestamp() % 1000, kLatestIntoTheSecondMs) << "at " << label;
+            }
         }
+        EXPECT_EQ(left, end);
+        EXPECT_EQ(busyFrames, 0);
     }
-    EXPECT_EQ(left, end);
-    EXPECT_EQ(busyFrames, 0);
 }
 
 TEST_F(VideoRewards, AVideoIsNotLostWhenTheSecondTicksOver) {
