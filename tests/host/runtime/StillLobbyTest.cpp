@@ -4,6 +4,7 @@
 #include "engine/base/TaskQueue.h"
 #include "host/runtime/SteppedLoop.h"
 #include "lobby/LobbyScene.h"
+#include "support/game/CountDown.h"
 #include "support/game/RunningGame.h"
 #include "ui/widgets/HourlyBonusButton.h"
 
@@ -11,12 +12,6 @@ namespace quav::test {
 namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
-
-// "HH:MM:SS" in seconds.
-int secondsShown(const std::string& time) {
-    return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
-           std::stoi(time.substr(6, 2));
-}
 
 class StillLobbyTest : public ::testing::Test, public RunningGame {};
 
@@ -39,7 +34,7 @@ TEST_F(StillLobbyTest, TheHourlyCountDownNeitherSkipsNorRepeatsASecond) {
             static_cast<double>((kMicrosecondsPerSecond * 99 / 100 - intoSecond + kMicrosecondsPerSecond) %
                                 kMicrosecondsPerSecond) /
             kMicrosecondsPerSecond);
-        first = secondsShown(textOf("BMLabelCountDown"));
+        first = secondsIn(textOf("BMLabelCountDown"));
         lobby->setHourlyBonusButtonState(HourlyBonusState::Waiting, first, 0);
     });
     loop.lateBy = engine::testing::HeadlessEngine::kFrame;
@@ -48,7 +43,7 @@ TEST_F(StillLobbyTest, TheHourlyCountDownNeitherSkipsNorRepeatsASecond) {
 
     std::vector<int> shown{first};
     loop.afterStep = [&](double) {
-        if (const int seconds = secondsShown(textOf("BMLabelCountDown")); seconds != shown.back()) {
+        if (const int seconds = secondsIn(textOf("BMLabelCountDown")); seconds != shown.back()) {
             shown.push_back(seconds);
         }
     };
