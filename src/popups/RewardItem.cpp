@@ -24,7 +24,7 @@ using engine::Text;
 
 // A timer, which keeps its time however seldom the screen is drawn.
 constexpr const char* kCountDownTimer = "countDown";
-constexpr float kTickSeconds = 1;
+constexpr double kTickSeconds = 1;
 
 constexpr float kEagerWobbleSeconds = 0.5f;
 constexpr float kIdleWobbleSeconds = 5;
@@ -133,21 +133,23 @@ void RewardItem::showReady() {
     _claimButton->find<Text>("LabelText")->setText(text(TextId::LadderClaim));
 }
 
-// The wait on the claim button changes with the clock's seconds; a skippable wait shows no button before a
-// second has passed.
+// The wait changes with the clock's seconds, and each tick comes just past the next of them, so that one
+// that comes a frame late shows the same second; a skippable wait shows no button before a second has passed.
 void RewardItem::countDown(bool skippable) {
-    const auto first = static_cast<float>(skippable ? kTickSeconds : GameUtils::secondsToNextSecond());
-    schedule(kCountDownTimer, {.delay = first, .interval = kTickSeconds},
-             [this, skippable] { tick(skippable); });
+    tickIn(skippable ? kTickSeconds : GameUtils::secondsToNextSecond(), skippable);
+}
+
+void RewardItem::tickIn(double seconds, bool skippable) {
+    scheduleOnce(kCountDownTimer, static_cast<float>(seconds), [this, skippable] { tick(skippable); });
 }
 
 void RewardItem::tick(bool skippable) {
     readSecondsLeft();
     if (_secondsLeft <= 0) {
-        unschedule(kCountDownTimer);
         showReady();
     } else {
         showTimeLeft(skippable);
+        tickIn(GameUtils::secondsToNextSecond(), skippable);
     }
 }
 

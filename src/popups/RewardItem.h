@@ -37,6 +37,7 @@ private:
     void showReady();
     /// Every second, from the clock, until the step may be claimed.
     void countDown(bool skippable);
+    void tickIn(double seconds, bool skippable);
     void tick(bool skippable);
     void showTimeLeft(bool skippable);
     void readSecondsLeft();

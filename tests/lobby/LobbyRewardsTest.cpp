@@ -3,6 +3,7 @@
 #include "common/Calendar.h"
 #include "common/Globals.h"
 #include "common/Text.h"
+#include "engine/Engine.h"
 #include "engine/ui/Widget.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyScene.h"
@@ -225,6 +226,8 @@ TEST_F(LobbyRewardsTest, ABrokePlayerMayWatchAVideoAndStillTakeTheFreeGold) {
 
 TEST_F(LobbyRewardsTest, TheGiftStirsWhenTheLatestAnswerSaysSo) {
     launchToQuietLobby();
+    // Until the lanterns are still.
+    run(9);
     const auto ladder = [this](bool enabled, double availableAt) {
         deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
                     .add("result", enabled)
@@ -236,7 +239,11 @@ TEST_F(LobbyRewardsTest, TheGiftStirsWhenTheLatestAnswerSaysSo) {
 
     ladder(true, inSeconds(2));
     EXPECT_FALSE(shown("ButtonFreeGold") || shown("ImageGlow0"));
-    run(2.5);
+    // Nothing moves while it waits, so that the screen may rest.
+    engine::Engine::current().takeOrnaments();
+    run(1);
+    EXPECT_EQ(engine::Engine::current().takeOrnaments(), 0);
+    run(1.5);
     EXPECT_TRUE(shown("ImageGlow0"));
 
     ladder(true, inSeconds(2));

@@ -1,10 +1,9 @@
-#include <array>
+#include <functional>
 
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
-#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -12,6 +11,7 @@
 #include "popups/RewardPopup.h"
 #include "popups/VideoRewardsPopup.h"
 #include "popups/YesNoConfirmPopup.h"
+#include "support/game/CountDown.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
 
@@ -136,33 +136,24 @@ TEST_F(VideoRewards, AWholeDayWithAWaitASkipTheLotteryAndMidnight) {
 }
 
 TEST_F(VideoRewards, AWaitCountsTheClocksSecondsOnTimeAndAsNoWork) {
-    const auto secondsIn = [](const std::string& time) {
-        return std::stoi(time.substr(0, 2)) * kSecondsPerHour +
-               std::stoi(time.substr(3, 2)) * kSecondsPerMinute + std::stoi(time.substr(6, 2));
+    const struct {
+        const char* wait;
+        std::function<void()> reach;
+        std::function<std::string()> label;
+    } kWaits[] = {
+        {"on the claim button", [this] { claim(); }, claimLabel},
+        {"that a video skips",
+         [this] {
+             wait(kWait);
+             claim();
+         },
+         [] { return engine::findNode<engine::Text>(shown("ButtonVideo"), "LabelTextCountDown")->text(); }},
     };
-    claim();
-    std::string label = claimLabel();
-    int left = secondsIn(label);
-    engine::Engine::current().takeWork();
-
-    // Three minutes of uneven frames: each second shows once, in order, as the clock's second begins.
-    constexpr std::array kFrames{1.0 / 60, 1.0 / 45, 1.0 / 75, 1.0 / 50};
-    // Just past the second, and at most the longest frame later.
-    constexpr std::int64_t kLatestIntoTheSecondMs = 10 + 23;
-    constexpr int kSeconds = 180;
-    const int end = left - kSeconds;
-    int busyFrames = 0;
-    for (int frame = 0; frame < kSeconds * 100 && left > end; ++frame) {
-        step(kFrames[frame % kFrames.size()]);
-        busyFrames += engine::Engine::current().takeWork() ? 1 : 0;
-        if (claimLabel() != label) {
-            label = claimLabel();
-            ASSERT_EQ(secondsIn(label), --left);
-            ASSERT_LE(GameUtils::getCurrentTimestamp() % 1000, kLatestIntoTheSecondMs) << "at " << label;
-        }
+    for (const auto& [wait, reach, label] : kWaits) {
+        SCOPED_TRACE(wait);
+        reach();
+        EXPECT_EQ(expectCountsTheClocksSeconds(*this, label), 0) << "frames that did work";
     }
-    EXPECT_EQ(left, end);
-    EXPECT_EQ(busyFrames, 0);
 }
 
 TEST_F(VideoRewards, AVideoIsNotLostWhenTheSecondTicksOver) {

@@ -89,7 +89,12 @@ void HourlyBonusButton::setState(HourlyBonusState state, double secondsLeft, dou
     // Stopped first, as scheduling again would keep the old amount.
     _button->unschedule(kCountDownTimer);
     if (state == HourlyBonusState::Waiting) {
-        _button->scheduleEvery(kCountDownTimer, kTickSeconds, [this, amount] { tick(amount); });
+        // Just past each of the clock's seconds, where the seconds left change, so that a tick that comes
+        // a frame late shows the same second as one on time.
+        _button->schedule(
+            kCountDownTimer,
+            {.delay = static_cast<float>(GameUtils::secondsToNextSecond()), .interval = kTickSeconds},
+            [this, amount] { tick(amount); });
     } else if (ready) {
         _button->runInstead(sequence(eased(Ease::BackOut, scaleTo(kPulseSeconds, _homeScale * kPulseScale)),
                                      eased(Ease::BackIn, scaleTo(kPulseSeconds, _homeScale))),

@@ -18,6 +18,9 @@ using namespace engine::actions;
 
 constexpr float kWobbleSeconds = 0.4f;
 constexpr float kGlowTurnSeconds = 20;
+// A timer rather than a delay, which would be an ornament that moves nothing and keeps the screen from
+// resting.
+constexpr const char* kStirTimer = "stir";
 
 }  // namespace
 
@@ -34,6 +37,7 @@ VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift)
 
 VideoButtons::~VideoButtons() {
     _box->stopAllActions();
+    _box->unschedule(kStirTimer);
 }
 
 void VideoButtons::setLadder(bool enabled, double availableAt) {
@@ -42,9 +46,8 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
     stillGift();
     if (enabled && availableAt >= 0) {
         const double wait = std::max(GameUtils::secondsUntil(availableAt), 0.0);
-        // On the box, so that stilling the gift also ends a wait that an earlier answer began. The wait is
-        // part of the ornament: the gift may start to stir a frame late.
-        _box->run(ambient(after(static_cast<float>(wait), [this] { wobbleGift(); })));
+        // On the box, so that stilling the gift also ends a wait that an earlier answer began.
+        _box->scheduleOnce(kStirTimer, static_cast<float>(wait), [this] { wobbleGift(); });
     }
 }
 
@@ -56,6 +59,7 @@ void VideoButtons::changeLanguage() {
 
 void VideoButtons::stillGift() {
     _box->stopAllActions();
+    _box->unschedule(kStirTimer);
     _box->setScales(_giftScale);
     for (engine::Widget* glow : _glows) {
         glow->stopAllActions();

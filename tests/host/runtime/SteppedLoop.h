@@ -25,6 +25,8 @@ public:
     std::function<void(double)> afterStep = [](double) {};
     /// Processor seconds that each frame costs.
     double cost = 0;
+    /// Seconds by which each wait that no event ends lasts too long, as on a busy machine.
+    double lateBy = 0;
 
     /// One frame and the wait after it, which only a timer or a due frame ends; returns that wait, which is
     /// infinite, and passes no time, when only an event would end it.
@@ -34,7 +36,7 @@ public:
         if (wait.latest == Clock::time_point::max()) {
             return std::numeric_limits<double>::infinity();
         }
-        now = wait.latest;
+        now = wait.latest + after(lateBy);
         return Seconds(now - began).count();
     }
 

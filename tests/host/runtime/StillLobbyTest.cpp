@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/Calendar.h"
+#include "engine/base/TaskQueue.h"
 #include "host/runtime/SteppedLoop.h"
 #include "lobby/LobbyScene.h"
+#include "support/game/CountDown.h"
 #include "support/game/RunningGame.h"
 #include "ui/widgets/HourlyBonusButton.h"
 
@@ -10,12 +12,6 @@ namespace quav::test {
 namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
-
-// "HH:MM:SS" in seconds.
-int secondsShown(const std::string& time) {
-    return std::stoi(time.substr(0, 2)) * 3600 + std::stoi(time.substr(3, 2)) * 60 +
-           std::stoi(time.substr(6, 2));
-}
 
 class StillLobbyTest : public ::testing::Test, public RunningGame {};
 
@@ -26,25 +22,33 @@ TEST_F(StillLobbyTest, TheHourlyCountDownNeitherSkipsNorRepeatsASecond) {
     test::SteppedLoop loop(*this);
     loop.play(10);
 
-    // The count-down begins late in a calendar second, where a late tick shows the second after.
-    const std::int64_t intoSecond = clock.microsecondsSinceEpoch() % kMicrosecondsPerSecond;
-    clock.advance(
-        static_cast<double>((kMicrosecondsPerSecond * 99 / 100 - intoSecond + kMicrosecondsPerSecond) %
-                            kMicrosecondsPerSecond) /
-        kMicrosecondsPerSecond);
     auto* lobby = shown<LobbyScene>();
     ASSERT_NE(lobby, nullptr);
-    const int first = secondsShown(textOf("BMLabelCountDown"));
-    lobby->setHourlyBonusButtonState(HourlyBonusState::Waiting, first, 0);
+    // Within a frame, as the server's answer comes, and late in a calendar second; its ticks come a frame
+    // late, as they may while the screen is drawn at the full rate, and one a whole second after the start
+    // would show the second after.
+    int first = 0;
+    engine::runOnEngineThread([&] {
+        const std::int64_t intoSecond = clock.microsecondsSinceEpoch() % kMicrosecondsPerSecond;
+        clock.advance(
+            static_cast<double>((kMicrosecondsPerSecond * 99 / 100 - intoSecond + kMicrosecondsPerSecond) %
+                                kMicrosecondsPerSecond) /
+            kMicrosecondsPerSecond);
+        first = secondsIn(textOf("BMLabelCountDown"));
+        lobby->setHourlyBonusButtonState(HourlyBonusState::Waiting, first, 0);
+    });
+    loop.lateBy = engine::testing::HeadlessEngine::kFrame;
+    const double start = loop.secondsPlayed();
+    loop.frame();
 
     std::vector<int> shown{first};
     loop.afterStep = [&](double) {
-        if (const int seconds = secondsShown(textOf("BMLabelCountDown")); seconds != shown.back()) {
+        if (const int seconds = secondsIn(textOf("BMLabelCountDown")); seconds != shown.back()) {
             shown.push_back(seconds);
         }
     };
     int frames = 0;
-    for (const double end = loop.secondsPlayed() + 120; loop.secondsPlayed() < end; ++frames) {
+    for (const double end = start + 120; loop.secondsPlayed() < end; ++frames) {
         loop.frame();
     }
     // A frame for each tick of this and of the one other timer of a second, and none between.
