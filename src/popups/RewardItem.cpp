@@ -13,6 +13,7 @@
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/GiftWobble.h"
 #include "ui/widgets/Rewards.h"
+#include "ui/widgets/SecondTicks.h"
 
 namespace quav {
 namespace {
@@ -136,21 +137,22 @@ void RewardItem::showReady() {
 // The wait changes with the clock's seconds, and each tick comes just past the next of them, so that one
 // that comes a frame late shows the same second; a skippable wait shows no button before a second has passed.
 void RewardItem::countDown(bool skippable) {
-    tickIn(skippable ? kTickSeconds : GameUtils::secondsToNextSecond(), skippable);
+    const auto tick = [this, skippable] { return this->tick(skippable); };
+    if (skippable) {
+        tickOnTheSeconds(*this, kCountDownTimer, tick, kTickSeconds);
+    } else {
+        tickOnTheSeconds(*this, kCountDownTimer, tick);
+    }
 }
 
-void RewardItem::tickIn(double seconds, bool skippable) {
-    scheduleOnce(kCountDownTimer, static_cast<float>(seconds), [this, skippable] { tick(skippable); });
-}
-
-void RewardItem::tick(bool skippable) {
+bool RewardItem::tick(bool skippable) {
     readSecondsLeft();
     if (_secondsLeft <= 0) {
         showReady();
-    } else {
-        showTimeLeft(skippable);
-        tickIn(GameUtils::secondsToNextSecond(), skippable);
+        return false;
     }
+    showTimeLeft(skippable);
+    return true;
 }
 
 // Without a video the claim button shows the wait, and stays enabled: whether it is over is the server's to

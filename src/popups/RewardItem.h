@@ -37,8 +37,8 @@ private:
     void showReady();
     /// Every second, from the clock, until the step may be claimed.
     void countDown(bool skippable);
-    void tickIn(double seconds, bool skippable);
-    void tick(bool skippable);
+    /// Whether the wait goes on.
+    bool tick(bool skippable);
     void showTimeLeft(bool skippable);
     void readSecondsLeft();
 

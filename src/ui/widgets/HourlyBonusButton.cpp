@@ -14,6 +14,7 @@
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
+#include "ui/widgets/SecondTicks.h"
 
 namespace quav {
 namespace {
@@ -24,7 +25,6 @@ enum class Motion { Slide, Pulse };
 
 // A timer, which keeps its time however seldom the screen is drawn.
 constexpr const char* kCountDownTimer = "countDown";
-constexpr float kTickSeconds = 1;
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kSlideDelay = 0.2f;
@@ -89,12 +89,7 @@ void HourlyBonusButton::setState(HourlyBonusState state, double secondsLeft, dou
     // Stopped first, as scheduling again would keep the old amount.
     _button->unschedule(kCountDownTimer);
     if (state == HourlyBonusState::Waiting) {
-        // Just past each of the clock's seconds, where the seconds left change, so that a tick that comes
-        // a frame late shows the same second as one on time.
-        _button->schedule(
-            kCountDownTimer,
-            {.delay = static_cast<float>(GameUtils::secondsToNextSecond()), .interval = kTickSeconds},
-            [this, amount] { tick(amount); });
+        tickOnTheSeconds(*_button, kCountDownTimer, [this, amount] { return tick(amount); });
     } else if (ready) {
         _button->runInstead(sequence(eased(Ease::BackOut, scaleTo(kPulseSeconds, _homeScale * kPulseScale)),
                                      eased(Ease::BackIn, scaleTo(kPulseSeconds, _homeScale))),
@@ -111,12 +106,13 @@ void HourlyBonusButton::showTime(double seconds) {
         ->setText(GameUtils::getTimeTextFromNumber(std::max(seconds, 0.0)));
 }
 
-void HourlyBonusButton::tick(double amount) {
+bool HourlyBonusButton::tick(double amount) {
     if (const double left = secondsLeft(); left >= 0) {
         showTime(left);
-    } else {
-        setState(HourlyBonusState::Ready, 0, amount);
+        return true;
     }
+    setState(HourlyBonusState::Ready, 0, amount);
+    return false;
 }
 
 void HourlyBonusButton::slideOut() {

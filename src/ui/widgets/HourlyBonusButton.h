@@ -29,7 +29,8 @@ public:
 private:
     double secondsLeft() const;
     void showTime(double seconds);
-    void tick(double amount);
+    /// Whether the count-down goes on.
+    bool tick(double amount);
     void slideOut();
     void claim(double money, ClientMoney::Stamp came);
 
