@@ -19,6 +19,7 @@
 #include "popups/WideContent.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
+#include "ui/widgets/SecondTicks.h"
 
 namespace quav {
 namespace {
@@ -154,8 +155,9 @@ void VideoRewardsPopup::setData(const JsonValue& ladder, bool playAppear) {
     _currentStep = JsonHelper::getInt(ladder, "current_step");
     _rewardLevel = JsonHelper::getInt(ladder, "reward_level");
     addRows(ladder);
-    scheduleEvery(kResetTimer, 1, [this] { tick(); });
-    tick();
+    if (tick()) {
+        tickOnTheSeconds(*this, kResetTimer, [this] { return tick(); });
+    }
     if (playAppear) {
         playInfoListAppearAnimation(kFirstRowDelay, kNextRowDelay);
     }
@@ -198,14 +200,13 @@ void VideoRewardsPopup::playInfoListAppearAnimation(float firstDelay, float step
     }
 }
 
-void VideoRewardsPopup::tick() {
+// Ticks just past the clock's seconds, as the current row's wait does, so that the two change together.
+bool VideoRewardsPopup::tick() {
     const double left = std::max(GameUtils::secondsUntil(_resetAt), 0.0);
     auto* label = _ladderView->find<Text>("LabelResetCountdown");
     label->setText(GameUtils::getTimeTextFromNumber(left));
     label->setTint(left >= kResetWarningSeconds ? kResetCalm : kResetWarning);
-    if (left <= 0) {
-        unschedule(kResetTimer);
-    }
+    return left > 0;
 }
 
 }  // namespace quav

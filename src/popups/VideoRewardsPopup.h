@@ -45,7 +45,8 @@ private:
     void showNotices(bool ladderIsOn);
     void addRows(const JsonValue& ladder);
     void playInfoListAppearAnimation(float firstDelay, float step);
-    void tick();
+    /// Shows the time to the reset; false once it has come.
+    bool tick();
 
     void onServerResponse(MessageID id, const JsonDocument& answer);
     void onClaimAccepted(const JsonValue& answer);

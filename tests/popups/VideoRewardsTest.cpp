@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
@@ -153,6 +154,50 @@ TEST_F(VideoRewards, AWaitCountsTheClocksSecondsOnTimeAndAsNoWork) {
         SCOPED_TRACE(wait);
         reach();
         EXPECT_EQ(expectCountsTheClocksSeconds(*this, label), 0) << "frames that did work";
+    }
+}
+
+// Opened at either end of a second, the reset and the row's wait change in the same frame, so that what lies
+// between them stays as it was.
+TEST_F(VideoRewards, TheResetAndTheWaitTickTogether) {
+    const struct {
+        const char* wait;
+        std::function<void()> reach;
+        const char* button;
+        const char* label;
+    } kWaits[] = {
+        {"on the claim button", [this] { claim(); }, "ButtonGet", "LabelText"},
+        {"that a video skips",
+         [this] {
+             wait(kWait);
+             claim();
+         },
+         "ButtonVideo", "LabelTextCountDown"},
+    };
+    for (const auto& [wait, reach, button, label] : kWaits) {
+        reach();
+        for (const int intoTheSecondMs : {300, 700}) {
+            SCOPED_TRACE(::testing::Message()
+                         << wait << ", opened " << intoTheSecondMs << " ms into a second");
+            press("ButtonClose");
+            clock.set(GameUtils::getCurrentTimestamp() / 1000 + 1);
+            clock.advance(intoTheSecondMs / 1000.0);
+            openLadder();
+            std::optional<int> apart;
+            for (int frame = 0; frame < 5 * 60; ++frame) {
+                step();
+                if (auto* waitShown = shown(button)) {
+                    const int now = secondsIn(textOf("LabelResetCountdown")) -
+                                    secondsIn(engine::findNode<engine::Text>(waitShown, label)->text());
+                    if (apart && *apart != now) {
+                        ADD_FAILURE() << "frame " << frame << ": " << *apart << " s apart, then " << now;
+                        break;
+                    }
+                    apart = now;
+                }
+            }
+            EXPECT_TRUE(apart) << "the wait was never shown";
+        }
     }
 }
 
