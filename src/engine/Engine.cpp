@@ -93,8 +93,8 @@ int Engine::takeOrnaments() {
     return _parts->scheduler.takeOrnaments() + std::exchange(_parts->ornamentsNoted, 0);
 }
 
-double Engine::secondsToNextTimer() const {
-    return _parts->scheduler.secondsToNextTimer();
+double Engine::secondsToNextChange() const {
+    return _parts->scheduler.secondsToNextChange();
 }
 
 void Engine::clearStage() {

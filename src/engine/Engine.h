@@ -56,16 +56,18 @@ public:
     void resume() { _paused = false; }
 
     /// Whether anything but ambient work has been done since the last call: a touch, an action that is not
-    /// ambient, a task of another thread, a change of scene, or whatever called `noteWork`. While nothing
-    /// else is done, the host may draw less often. A timer's call counts only by what it starts.
+    /// ambient and does more than wait, a task of another thread, a change of scene, or whatever called
+    /// `noteWork`. While nothing else is done, the host may draw less often. A timer's call counts only by
+    /// what it starts.
     bool takeWork();
     /// How many ornaments have moved since the last call: ambient actions that ran or were started, and
     /// whatever called `noteOrnament`. With neither work nor ornaments the screen is still, and only a
     /// timer, a touch or a task changes it.
     int takeOrnaments();
-    /// Until the first timer is due, counted from the start of the last step; infinite if there is none.
-    /// A host that draws less often still wakes for it, so that each timer keeps its time.
-    double secondsToNextTimer() const;
+    /// Until the first timer is due, or an action that waits goes on, counted from the start of the last
+    /// step; infinite if there is none. A host that draws less often still wakes for it, so that each
+    /// keeps its time.
+    double secondsToNextChange() const;
 
     /// The time between frames that the host's loop aims for.
     double frameInterval() const { return _frameInterval; }

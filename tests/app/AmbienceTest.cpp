@@ -38,4 +38,17 @@ TEST_F(AmbienceAtTable, TheHintArrowBobsAsAnOrnament) {
 }
 
 }  // namespace
+// The notice fades in, stays two seconds and fades out; while it stays, only the arrow moves.
+TEST_F(AmbienceAtTable, ARefusalNoticeThatStaysIsNoWork) {
+    play({.seats = {{"Kd 7s 3c Qh 9s Ad 6d 8s Jc 4h"}, {"2s 2c 5s 5c 8c 8d Js Jd Ks"}}});
+    waitFor("ButtonDanh");
+    run(3);
+    tap(*shown("ButtonDanh"));
+    run(0.1);
+    ASSERT_EQ(notice(), quav::text(TextId::SelectCardToThrow));
+    expectOnlyOrnaments(*this, 1.9);
+    run(0.5);
+    EXPECT_EQ(notice(), "");
+}
+
 }  // namespace quav::test

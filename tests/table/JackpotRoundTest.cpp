@@ -131,7 +131,7 @@ TEST_F(JackpotRoundTest, AStreaksHurriedFlickerKeepsItsBeatThoughDrawnSeldomAndI
     std::vector<double> changes;
     int busyFrames = 0;
     for (double time = 0; time < 5;) {
-        const double frame = std::max(kFrame, std::min(kPacedFrame, engine.secondsToNextTimer()));
+        const double frame = std::max(kFrame, std::min(kPacedFrame, engine.secondsToNextChange()));
         step(frame);
         time += frame;
         busyFrames += engine.takeWork() ? 1 : 0;

@@ -34,6 +34,10 @@ public:
     /// The action that undoes this one. Only relative changes have one; the others give a pause.
     virtual Action* reversed() const;
 
+    /// How long from `time` on the action only waits, changing nothing, as a delay does: 0 while it
+    /// changes something, and never past its end. A frame within that time has nothing new to show.
+    virtual double stillFor(double /*time*/) const { return 0; }
+
     /// An ornament, which the player may ignore: see `ambient`.
     bool isAmbient() const { return _ambient; }
     void markAmbient() { _ambient = true; }

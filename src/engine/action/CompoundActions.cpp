@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -53,6 +54,22 @@ public:
 
     void finish(Playback& playback) override { seek(playback, kEndless); }
 
+    // As still as the step that plays at that time, up to its end; the next may start at once.
+    double stillFor(double time) const override {
+        const double round = duration() / _rounds;
+        if (round <= 0 || time + kTimeTolerance >= duration()) {
+            return 0;
+        }
+        double stepStart = std::floor(time / round) * round;
+        for (const Handle<Action>& step : _steps) {
+            if (time + kTimeTolerance < stepStart + step->duration()) {
+                return step->stillFor(time - stepStart);
+            }
+            stepStart += step->duration();
+        }
+        return 0;
+    }
+
     Action* reversed() const override {
         ActionList steps;
         for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
@@ -102,6 +119,17 @@ public:
 
     void finish(Playback& playback) override {
         forUnfinished(playback, [&](Part& part) { finishPart(playback, part); });
+    }
+
+    // Still while every part that plays is.
+    double stillFor(double time) const override {
+        double still = kEndless;
+        for (const Part& part : _parts) {
+            if (time + kTimeTolerance < part.action->duration()) {
+                still = std::min(still, part.action->stillFor(time));
+            }
+        }
+        return std::isinf(still) ? 0 : still;
     }
 
     Action* reversed() const override {

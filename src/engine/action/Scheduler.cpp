@@ -15,7 +15,10 @@ void cancelJobs(JobList<T>& jobs, const Node& target) {
 }  // namespace
 
 void Scheduler::addAction(Node& target, Action* action, OptionalTag tag) {
-    noteRun(*action);
+    // One that begins with a wait starts nothing yet.
+    if (action->stillFor(0) <= 0) {
+        noteRun(*action);
+    }
     _actions.add(std::make_unique<RunningAction>(target, action, tag));
 }
 
@@ -63,11 +66,19 @@ Scheduler::Timer* Scheduler::findTimer(const Node& target, std::string_view key)
     return _timers.find(target, [&](const Timer& timer) { return timer.key == key; });
 }
 
-double Scheduler::secondsToNextTimer() const {
+double Scheduler::secondsToNextChange() const {
     double soonest = std::numeric_limits<double>::infinity();
     _timers.forEach([&](const Timer& timer) {
         if (!timer.cancelled && timer.target->isActive()) {
             soonest = std::min(soonest, std::max(timer.timeLeft, 0.0));
+        }
+    });
+    // Those that move now are the frame's work, or its ornaments.
+    _actions.forEach([&](const RunningAction& running) {
+        if (!running.cancelled && running.target->isActive()) {
+            if (const double still = running.action->stillFor(running.elapsed); still > 0) {
+                soonest = std::min(soonest, still);
+            }
         }
     });
     return soonest;
@@ -95,7 +106,10 @@ void Scheduler::clear() {
 void Scheduler::step(double seconds) {
     _timers.forEach([](Timer& timer) { timer.fresh = false; });
     _actions.runActive([&](RunningAction& running) {
-        noteRun(*running.action);
+        // A frame in which it only goes on waiting shows nothing new.
+        if (running.action->stillFor(running.elapsed) <= seconds + kTimeTolerance) {
+            noteRun(*running.action);
+        }
         advance(running, seconds);
     });
     _updates.sort([](const Update& a, const Update& b) { return a.priority < b.priority; });

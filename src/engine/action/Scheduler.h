@@ -37,12 +37,15 @@ public:
     void step(double seconds);
 
     /// Whether anything but ambient actions has run or been started since the last call. A timer's call
-    /// does not count by itself, as the host waits for it: only what it starts does.
+    /// does not count by itself, as the host waits for it: only what it starts does. Nor does a frame in
+    /// which an action only waits.
     bool takeWork() { return std::exchange(_worked, false); }
-    /// How many ambient actions have run or been started since the last call.
+    /// How many ambient actions have run or been started since the last call, not counting those that
+    /// only waited.
     int takeOrnaments() { return std::exchange(_ornaments, 0); }
-    /// Until the first timer of an active node is due, counted from the last step; infinite if there is none.
-    double secondsToNextTimer() const;
+    /// Until the first timer of an active node is due, or an action of one that waits goes on, counted from
+    /// the last step; infinite if there is none.
+    double secondsToNextChange() const;
 
 private:
     struct RunningAction : Job {

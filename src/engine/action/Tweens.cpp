@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/Actions.h"
@@ -34,6 +35,8 @@ private:
 class Delay final : public Action {
 public:
     explicit Delay(double seconds) : Action(seconds) {}
+
+    double stillFor(double time) const override { return std::max(duration() - time, 0.0); }
 };
 
 // Exactly `to` at progress 1.

@@ -61,14 +61,15 @@ public:
         _ornaments = frame.ornaments;
     }
 
-    /// After `endFrame`. The timer's seconds count from when the frame began, as the engine's do.
-    Wait nextFrame(Clock::time_point now, double fullInterval, double secondsToTimer) {
+    /// After `endFrame`. The seconds to the next timer or the end of a wait count from when the frame
+    /// began, as the engine's do.
+    Wait nextFrame(Clock::time_point now, double fullInterval, double secondsToChange) {
         if (_motion == Motion::Work) {
             const Clock::time_point due = _pacer.nextFrame(now, fullInterval);
             return {due, due};
         }
-        const Clock::time_point timer = std::isfinite(secondsToTimer)
-                                            ? afterBegin(std::max(secondsToTimer, fullInterval))
+        const Clock::time_point timer = std::isfinite(secondsToChange)
+                                            ? afterBegin(std::max(secondsToChange, fullInterval))
                                             : Clock::time_point::max();
         Clock::time_point latest = timer;
         if (_motion == Motion::Ornaments) {

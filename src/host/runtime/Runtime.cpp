@@ -101,7 +101,7 @@ void Runtime::playWhileShown() {
                        .processorSeconds = processorSeconds(CLOCK_PROCESS_CPUTIME_ID) - before + waking});
         loopAfterFrame = processorSeconds(CLOCK_THREAD_CPUTIME_ID);
         const LoopPace::Wait wait =
-            pace.nextFrame(Clock::now(), _engine->frameInterval(), _engine->secondsToNextTimer());
+            pace.nextFrame(Clock::now(), _engine->frameInterval(), _engine->secondsToNextChange());
         std::this_thread::sleep_until(wait.earliest);
         if (waitForEvent(wait.latest)) {
             // The wait passes first, or what a click starts would begin part of the way through.

@@ -95,7 +95,6 @@ TEST_F(OrnamentPaceTest, AnyOtherWorkBringsBackTheFullRateWithTheNextFrame) {
         std::function<void(engine::Node&)> start;
     } kCases[] = {
         {"an action", 1, [](engine::Node& node) { node.run(fadeOut(1)); }},
-        {"a delay", 1, [](engine::Node& node) { node.run(delay(1)); }},
         {"a touch", 0,
          [](engine::Node&) {
              engine::input().touchDown({1, 1});
@@ -186,6 +185,55 @@ TEST_F(LoopPaceTest, AStillScreenWaitsForItsTimerAndTicksOnTime) {
     ASSERT_EQ(ticks.size(), 120u);
     for (std::size_t tick = 0; tick < ticks.size(); ++tick) {
         EXPECT_NEAR(ticks[tick], kFirstTick + static_cast<double>(tick), kFrame) << tick;
+    }
+}
+
+// As a notice does: it fades in, stays for two seconds and fades out. While it stays, the loop draws only
+// what else moves, and wakes for the fade-out, which begins on time.
+TEST_F(LoopPaceTest, AnActionThatOnlyWaitsIsNoWork) {
+    constexpr double kFade = 0.05;
+    constexpr double kStay = 2;
+    // Within the stay, past the fade-in and the full-rate frame after it.
+    constexpr double kMargin = 0.2;
+    const struct {
+        const char* beside;
+        std::function<void()> start;
+        int mostFramesWhileItStays;
+    } kCases[] = {
+        {"nothing", [] {}, 0},
+        {"an ornament",
+         [&] {
+             loop.cost = kCostly;
+             addToScene()->run(ambient(forever(rotateBy(2, 360))));
+         },
+         static_cast<int>((kStay - 2 * kMargin) / kSlow) + 1},
+    };
+    for (const auto& [beside, start, mostFrames] : kCases) {
+        SCOPED_TRACE(beside);
+        start();
+        loop.play(2);
+        double began = 0;
+        other->scheduleOnce("notice", 0.5f, [&] {
+            began = loop.secondsPlayed();
+            other->setOpacity(0);
+            other->run(sequence(fadeIn(kFade), delay(kStay), fadeOut(kFade)));
+        });
+        int framesWhileItStays = 0;
+        double fadingOut = 0;
+        loop.afterStep = [&](double played) {
+            const double since = played - began;
+            if (began > 0 && since > kFade + kMargin && since < kFade + kStay - kMargin) {
+                ++framesWhileItStays;
+            }
+            if (fadingOut == 0 && began > 0 && since > kStay / 2 && other->opacity() < engine::kOpaque) {
+                fadingOut = since;
+            }
+        };
+        loop.play(4);
+        EXPECT_LE(framesWhileItStays, mostFrames);
+        EXPECT_NEAR(fadingOut, kFade + kStay + kFrame, kFrame) << "the fade-out's first frame";
+        EXPECT_EQ(other->opacity(), 0);
+        loop.afterStep = [](double) {};
     }
 }
 

@@ -78,7 +78,7 @@ private:
         engine::Engine& engine = engine::Engine::current();
         const bool worked = engine.takeWork();
         _pace.endFrame({.worked = worked, .ornaments = engine.takeOrnaments(), .processorSeconds = cost});
-        return _pace.nextFrame(now, engine::testing::HeadlessEngine::kFrame, engine.secondsToNextTimer());
+        return _pace.nextFrame(now, engine::testing::HeadlessEngine::kFrame, engine.secondsToNextChange());
     }
 
     void stepEngine() {
