@@ -121,14 +121,15 @@ void GPVorlUserSlotNode::updateMoney() {
 }
 
 void GPVorlUserSlotNode::setMoney(double target, bool) {
-    // A count that is cut short starts over from where it began.
-    settleMoney(_moneyShown);
-    if (target != _moneyShown) {
-        scheduleEvery(kMoneyTimer, 1.0f / kMoneyTicks, [this, target, ticks = 0]() mutable {
+    // A count that is cut short goes on from the amount on the label.
+    const double from = _moneyShown;
+    unschedule(kMoneyTimer);
+    if (target != from) {
+        scheduleEvery(kMoneyTimer, 1.0f / kMoneyTicks, [this, from, target, ticks = 0]() mutable {
             if (ticks == kMoneyTicks) {
                 settleMoney(target);
             } else {
-                showDollars(_moneyLabel, _moneyShown + (target - _moneyShown) * ticks++ / kMoneyTicks);
+                showMoney(from + (target - from) * ticks++ / kMoneyTicks);
             }
         });
     }
@@ -140,9 +141,13 @@ void GPVorlUserSlotNode::setMoney(double target, bool) {
 }
 
 void GPVorlUserSlotNode::settleMoney(double money) {
+    showMoney(money);
+    unschedule(kMoneyTimer);
+}
+
+void GPVorlUserSlotNode::showMoney(double money) {
     _moneyShown = money;
     showDollars(_moneyLabel, money);
-    unschedule(kMoneyTimer);
 }
 
 // Level.

@@ -69,6 +69,7 @@ private:
     };
 
     void settleMoney(double money);
+    void showMoney(double money);
     void showLevel();
     void settleLevel(const Progress& progress);
     void stepLevel(const Progress& target);
@@ -91,7 +92,7 @@ private:
     float _rootScale = 1;
     float _moneyScale = 1;
 
-    double _moneyShown = 0;  ///< The last amount a count ended on.
+    double _moneyShown = 0;  ///< What the label shows, in the middle of a count too.
     Progress _progressShown;
     double _barValue = 0;  ///< Per mille.
 };

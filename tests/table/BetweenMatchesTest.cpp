@@ -1,5 +1,7 @@
 // Another bet, running out of money, and leaving.
 
+#include <functional>
+
 #include "bridge/AdsManager.h"
 #include "bridge/HostCallbacks.h"
 #include "channel/MessageSender.h"
@@ -147,6 +149,58 @@ TEST_F(BetweenMatchesTest, AnHourlyBonusClaimedDuringTheSettlementWaitsForIt) {
         EXPECT_EQ(moneyShown(kUserSlot), before);
         EXPECT_EQ(UserData::getInstance()->getMoney(), money());
         player.playUntilBreak();
+        player.wait(3);
+        trace.expectRisingTo(money());
+    }
+}
+
+// Two payments, the second landing while the seat still counts the first; each way at a table of its own.
+TEST(BetweenMatches, ASecondPaymentCountsOnFromWhatTheSeatShows) {
+    using Deed = std::function<void(TableGame&, TablePlayer&)>;
+    const auto press = [](const char* button) {
+        return [button](TableGame&, TablePlayer& player) { player.press(button); };
+    };
+    const struct {
+        const char* way;
+        double bet;
+        double balance;
+        Deed first;
+        Deed second;
+    } ways[] = {
+        // Broke, with the offer up.
+        {"the offer's video, then its gold", 1'000'000, 2'000'000, press("ButtonViewAds"),
+         press("ButtonGetGold")},
+        // In the break.
+        {"the hourly reward, then a video reported late", TableGame::kBet, TableGame::kMoney,
+         [](TableGame& game, TablePlayer& player) {
+             game.clock.advance(kSecondsPerHour);
+             player.wait(2);
+             player.press("ButtonHourlyBonus");
+             player.wait(1);
+             player.press("ButtonGetGold");
+         },
+         [](TableGame&, TablePlayer&) {
+             HostCallbacks::watchVideoCompleted(static_cast<int>(VideoAdsRequestSourceEnum::BonusMoney));
+         }},
+    };
+    for (const auto& [way, bet, balance, first, second] : ways) {
+        SCOPED_TRACE(way);
+        TableGame game;
+        game.host.setRemote("function_time_bonus_enable", false);
+        game.host.playVideosAtOnce();
+        TablePlayer player(game);
+        player.setLongestFrame(0.2);
+        game.sitDown(CityType::TwoSeats, bet, balance);
+        game.stackNextDeal({.hands = {"", TableGame::kWinningHand}, .firstSlot = 1});
+        player.playUntil([] { return TableGame::shown<GetMoneyToPlayPopup>() || TablePlayer::isInBreak(); });
+        player.wait(1);
+
+        const MoneyTrace trace(player);
+        const double before = user().getMoney();
+        first(game, player);
+        player.playUntil([&] { return user().getMoney() != before; });
+        player.wait(0.3);
+        second(game, player);
         player.wait(3);
         trace.expectRisingTo(money());
     }

@@ -93,7 +93,10 @@ TEST_F(SeatsTest, ACountThatIsCalledBackLeavesNoAmountInBetween) {
     GPVorlUserSlotNode& panel = showPanel();
     panel.setMoney(5000, true);
     game.run(0.5);
+    const std::string midway = game.textOf("TextMoney");
     panel.setMoney(1000, true);
+    // It goes on from what the label shows.
+    EXPECT_EQ(game.textOf("TextMoney"), midway);
     game.run(2);
     EXPECT_EQ(game.textOf("TextMoney"), "$1.000");
 }
