@@ -71,7 +71,9 @@ Engine& Engine::current() {
 
 void Engine::step(double seconds) {
     if (!_paused) {
-        _parts->scheduler.step(seconds);
+        Stage& stage = _parts->stage;
+        stage.findCover();
+        _parts->scheduler.step(seconds, [&stage](const Node& node) { return stage.isBeneathCover(node); });
         _parts->workNoted |= _parts->tasks.runPosted();
         const bool wasChangingScene = _parts->stage.isChangingScene();
         _parts->stage.step(seconds);

@@ -1,7 +1,10 @@
+#include <tuple>
+
 #include "cards/CardTableTest.h"
 #include "common/Calendar.h"
 #include "engine/Engine.h"
 #include "lobby/LobbyFixture.h"
+#include "popups/VideoRewardsPopup.h"
 
 namespace quav::test {
 namespace {
@@ -25,6 +28,28 @@ TEST_F(AmbienceInLobby, TheGiftWobblesAsAnOrnament) {
     run(10);
     ASSERT_TRUE(shown("ImageGlow0"));
     expectOnlyOrnaments(*this, 3);
+}
+
+// The ladder's page hides the whole lobby: the gift holds its pose beneath it, and goes on once it closes.
+TEST_F(AmbienceInLobby, TheGiftHoldsStillBeneathTheLadder) {
+    launchToQuietLobby();
+    deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
+                .add("result", true)
+                .add("video_reward_available_at", static_cast<double>(GameUtils::getCurrentTime())));
+    run(10);
+    engine::Node* box = shown("ImageBox");
+    engine::Node* glow = shown("ImageGlow0");
+    ASSERT_TRUE(box && glow);
+    const auto pose = [&] { return std::tuple{box->scales().x, box->scales().y, glow->rotation()}; };
+    press("ButtonVideoBonusReward");
+    run(1);
+    ASSERT_TRUE(shown<VideoRewardsPopup>());
+    const auto beneath = pose();
+    run(5);
+    EXPECT_EQ(pose(), beneath);
+    press("ButtonClose");
+    run(1);
+    EXPECT_NE(pose(), beneath);
 }
 
 class AmbienceAtTable : public CardTableTest {};

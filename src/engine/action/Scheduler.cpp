@@ -75,7 +75,7 @@ double Scheduler::secondsToNextChange() const {
     });
     // Those that move now are the frame's work, or its ornaments.
     _actions.forEach([&](const RunningAction& running) {
-        if (!running.cancelled && running.target->isActive()) {
+        if (!running.cancelled && !running.held && running.target->isActive()) {
             if (const double still = running.action->stillFor(running.elapsed); still > 0) {
                 soonest = std::min(soonest, still);
             }
@@ -103,9 +103,13 @@ void Scheduler::clear() {
     _timers.clear();
 }
 
-void Scheduler::step(double seconds) {
+void Scheduler::step(double seconds, const std::function<bool(const Node&)>& unseen) {
     _timers.forEach([](Timer& timer) { timer.fresh = false; });
     _actions.runActive([&](RunningAction& running) {
+        running.held = unseen && running.action->isAmbient() && unseen(*running.target);
+        if (running.held) {
+            return;
+        }
         // A frame in which it only goes on waiting shows nothing new.
         if (running.action->stillFor(running.elapsed) <= seconds + kTimeTolerance) {
             noteRun(*running.action);

@@ -33,8 +33,9 @@ public:
     void stopEverything(const Node& target);
     void clear();
 
-    /// One frame's actions, then its updates, then its timers.
-    void step(double seconds);
+    /// One frame's actions, then its updates, then its timers. The ambient actions of the nodes that
+    /// `unseen` names wait, so that they go on from where they were once the nodes are seen again.
+    void step(double seconds, const std::function<bool(const Node&)>& unseen = {});
 
     /// Whether anything but ambient actions has run or been started since the last call. A timer's call
     /// does not count by itself, as the host waits for it: only what it starts does. Nor does a frame in
@@ -59,6 +60,8 @@ private:
         Playback playback;
         double elapsed = 0;
         bool started = false;
+        /// An ornament that is not seen, and waits.
+        bool held = false;
     };
 
     struct Update : Job {

@@ -20,6 +20,7 @@ public:
 
 protected:
     void drawWithChildren(Canvas& canvas, const DrawState& state) override;
+    bool reshapesChildren() const override { return true; }
 
 private:
     Handle<Node> _stencil;

@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 namespace {
@@ -90,6 +91,10 @@ bool ParticleSystem::isFinished() const {
 }
 
 void ParticleSystem::update(float seconds) {
+    if (_ambient && stage().isBeneathCover(*this)) {
+        // Unseen beneath a page, they wait for it to go.
+        return;
+    }
     _elapsed += seconds;
     if (!isFinished()) {
         if (!_ambient) {

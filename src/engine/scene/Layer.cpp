@@ -18,4 +18,13 @@ void ColorLayer::draw(Canvas& canvas, const DrawState& state) {
     canvas.fill({{}, size()}, state);
 }
 
+bool ColorLayer::hidesScreen(const DrawState& state, const Rect& screen) const {
+    const Transform& transform = state.transform;
+    const bool upright = transform.xAxis.y == 0 && transform.yAxis.x == 0;
+    const Rect covered = transform.apply(Rect{{}, size()});
+    return state.color.a == kOpaque && upright && covered.left() <= screen.left() &&
+           covered.right() >= screen.right() && covered.bottom() <= screen.bottom() &&
+           covered.top() >= screen.top();
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
 
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
+    /// An opaque layer, upright over the whole screen.
+    bool hidesScreen(const DrawState& state, const Rect& screen) const override;
 };
 
 }  // namespace engine

@@ -48,15 +48,20 @@ void Node::render(Canvas& canvas, const DrawState& inherited) {
     }
 }
 
-void Node::drawWithChildren(Canvas& canvas, const DrawState& state) {
+DrawState Node::childrenState(const DrawState& state) const {
     const Color cascadedTint = _look.cascadeTint ? state.color : kWhite;
-    const DrawState forChildren{state.transform,
-                                cascadedTint.withAlpha(_look.cascadeOpacity ? state.color.a : kOpaque)};
-    auto child = _children.begin();
+    return {state.transform, cascadedTint.withAlpha(_look.cascadeOpacity ? state.color.a : kOpaque)};
+}
+
+void Node::drawWithChildren(Canvas& canvas, const DrawState& state) {
+    const DrawState forChildren = childrenState(state);
+    auto child = firstSeenChild();
     for (; child != _children.end() && (*child)->_zOrder < 0; ++child) {
         (*child)->render(canvas, forChildren);
     }
-    if (state.color.a > 0) {
+    // The cover hides this node when it lies above it.
+    const bool hidden = _towardsCover && _towardsCover != this && _towardsCover->_zOrder >= 0;
+    if (state.color.a > 0 && !hidden) {
         draw(canvas, state);
     }
     for (; child != _children.end(); ++child) {

@@ -169,7 +169,12 @@ public:
     virtual void onKeyReleased(KeyEvent&) {}
 
     /// Draws the node and its descendants. `inherited` is the parent's transform and what it cascades.
+    /// Beneath the screen's cover, only the cover and what lies above it.
     void render(Canvas& canvas, const DrawState& inherited);
+
+    /// The last node of this tree to draw something that hides the whole `screen` (in the world), and so
+    /// all that is drawn before it; or null.
+    Node* findCover(const DrawState& inherited, const Rect& screen);
 
 protected:
     /// Called after the children have entered, and before they exit.
@@ -179,7 +184,13 @@ protected:
 
     /// Draws the node itself.
     virtual void draw(Canvas&, const DrawState&) {}
-    /// Draws the children behind, the node, then the children in front. Clipping wraps this.
+    /// Whether what `draw` draws in that state hides the whole `screen` (in the world).
+    virtual bool hidesScreen(const DrawState&, const Rect& /*screen*/) const { return false; }
+    /// Whether the node clips its children, or draws them elsewhere than they are placed; no cover is
+    /// looked for among them.
+    virtual bool reshapesChildren() const { return false; }
+    /// Draws the children behind, the node, then the children in front. Clipping wraps this, and a node
+    /// that clips or moves its children here says so with `reshapesChildren`.
     virtual void drawWithChildren(Canvas& canvas, const DrawState& state);
 
     /// Takes on the other node's placement, appearance, name, tag and z order, for cloning.
@@ -201,6 +212,10 @@ private:
         bool cascadeTint = false;
     };
 
+    DrawState childrenState(const DrawState& state) const;
+    /// From the first child that is drawn, as seen on the way to the screen's cover.
+    std::vector<Handle<Node>>::const_iterator firstSeenChild() const;
+
     void insertChild(Node* child);
     void eraseChild(Node* child);
     void enterStage();
@@ -220,6 +235,9 @@ private:
     bool _activeOffStage = false;
     /// Spares the many nodes that never ran anything a search of the scheduler's lists.
     bool _mayHaveJobs = false;
+    /// On the way from the scene to the screen's cover: the child that the way goes on to, or this node if
+    /// it is the cover. Set by the stage.
+    const Node* _towardsCover = nullptr;
 };
 
 }  // namespace engine

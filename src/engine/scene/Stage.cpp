@@ -49,6 +49,7 @@ void Stage::step(double seconds) {
 }
 
 void Stage::render(Canvas& canvas) {
+    findCover();
     const double progress = _leaving ? _fadeElapsed / _fadeSeconds : 1;
     if (Scene* shown = progress < 0.5 ? _leaving : _running) {
         shown->render(canvas, {});
@@ -60,7 +61,53 @@ void Stage::render(Canvas& canvas) {
     _overlay->render(canvas, {});
 }
 
+void Stage::findCover() {
+    forgetCover();
+    Node* cover = _running && !_leaving && !_next ? _running->findCover({}, {{}, _visibleSize}) : nullptr;
+    for (Node* node = cover; node; node = node->parent()) {
+        _wayToCover.insert(_wayToCover.begin(), node);
+    }
+    for (std::size_t step = 0; step < _wayToCover.size(); ++step) {
+        const bool last = step + 1 == _wayToCover.size();
+        _wayToCover[step]->_towardsCover = (last ? _wayToCover[step] : _wayToCover[step + 1]).get();
+    }
+}
+
+void Stage::forgetCover() {
+    for (const Handle<Node>& node : _wayToCover) {
+        node->_towardsCover = nullptr;
+    }
+    _wayToCover.clear();
+}
+
+bool Stage::isBeneathCover(const Node& node) const {
+    if (_wayToCover.empty()) {
+        return false;
+    }
+    // Up to the first node on the way, from the child of it that the node lies under.
+    const Node* under = nullptr;
+    const Node* at = &node;
+    for (; at && !at->_towardsCover; at = at->parent()) {
+        under = at;
+    }
+    if (!at || !under) {
+        // Elsewhere than the running scene, or on the way itself.
+        return false;
+    }
+    if (at->_towardsCover == at) {
+        return under->zOrder() < 0;
+    }
+    // Children are kept in the order they are drawn in.
+    for (const Handle<Node>& child : at->children()) {
+        if (child.get() == under || child.get() == at->_towardsCover) {
+            return child.get() == under;
+        }
+    }
+    return false;
+}
+
 void Stage::clear() {
+    forgetCover();
     retire(_leaving);
     retire(_running);
     retire(_next);

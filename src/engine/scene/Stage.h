@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -27,12 +29,20 @@ public:
 
     /// Advances a fade and makes a requested change.
     void step(double seconds);
+    /// Draws the running scene from its cover on, then the overlay.
     void render(Canvas& canvas);
+
+    /// Looks again for what hides the whole screen in the running scene, a page that covers it, and so
+    /// all that is drawn before it; there is none while one scene fades into the next.
+    void findCover();
+    /// Whether the node lies beneath the cover found last, so that none of it is seen.
+    bool isBeneathCover(const Node& node) const;
     /// Takes everything off the stage.
     void clear();
 
 private:
     static void retire(Handle<Scene>& scene);
+    void forgetCover();
 
     Size _frameSize;
     Size _visibleSize;
@@ -43,6 +53,8 @@ private:
     float _nextFadeSeconds = 0;
     double _fadeSeconds = 0;
     double _fadeElapsed = 0;
+    /// From the running scene down to its cover; empty when there is none.
+    std::vector<Handle<Node>> _wayToCover;
 };
 
 Stage& stage();

@@ -28,6 +28,7 @@ protected:
     void onStateChanged() override;
     void draw(Canvas& canvas, const DrawState& state) override;
     void drawWithChildren(Canvas& canvas, const DrawState& state) override;
+    bool reshapesChildren() const override { return true; }
 
 private:
     struct Look {

@@ -35,6 +35,7 @@ class Cropped final : public Node {
     void drawWithChildren(Canvas& canvas, const DrawState& state) override {
         canvas.clipToRect({{}, size()}, state.transform, [&] { Node::drawWithChildren(canvas, state); });
     }
+    bool reshapesChildren() const override { return true; }
 };
 
 constexpr Rect kHuge{{-1000, -1000}, {3000, 3000}};

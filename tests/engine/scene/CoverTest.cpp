@@ -1,0 +1,94 @@
+// A page over the whole screen hides what lies beneath it: those ornaments wait, and none of it is drawn.
+
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace actions;
+
+class CoverTest : public testing::EngineTest {
+protected:
+    CoverTest() {
+        ornament->setSize({10, 10});
+        ornament->setPosition(stage().visibleSize().center());
+        ornament->run(ambient(forever(rotateBy(1, kFullTurn))));
+        motion->run(rotateBy(100, 100 * kFullTurn));
+    }
+
+    // How many quads the frame draws.
+    static std::size_t quadsDrawn() {
+        Canvas canvas;
+        canvas.begin(stage().visibleSize());
+        stage().render(canvas);
+        return canvas.drawList().quads.size();
+    }
+
+    Node* ornament = addToScene<ColorLayer>(kWhite);
+    Node* motion = addToScene();
+};
+
+TEST_F(CoverTest, OnlyAnOpaquePageOverTheWholeScreenHoldsWhatIsBeneath) {
+    const struct {
+        const char* page;
+        std::function<void(Node&)> shape;
+        bool covers;
+        std::size_t quads;
+    } kPages[] = {
+        {"opaque over the whole screen", [](Node&) {}, true, 1},
+        {"translucent", [](Node& page) { page.setOpacity(175); }, false, 2},
+        {"smaller than the screen", [](Node& page) { page.setScale(0.9f); }, false, 2},
+        {"turned", [](Node& page) { page.setRotation(1); }, false, 2},
+        {"hidden", [](Node& page) { page.setVisible(false); }, false, 1},
+    };
+    for (const auto& [page, shape, covers, quads] : kPages) {
+        SCOPED_TRACE(page);
+        auto* cover = addToScene<ColorLayer>(kBlack);
+        shape(*cover);
+        // What lies on the page moves on.
+        auto* onPage = create<Node>();
+        cover->addChild(onPage);
+        onPage->run(ambient(forever(rotateBy(1, kFullTurn))));
+        const float turned = ornament->rotation();
+        const float moved = motion->rotation();
+        run(0.5);
+        EXPECT_EQ(ornament->rotation() == turned, covers) << "the ornament beneath";
+        EXPECT_NE(motion->rotation(), moved) << "what is more than an ornament goes on";
+        EXPECT_NE(onPage->rotation(), 0);
+        EXPECT_EQ(quadsDrawn(), quads);
+
+        cover->removeFromParent();
+        run(0.25);
+        EXPECT_NEAR(std::remainder(ornament->rotation() - turned - (covers ? 90 : 270), kFullTurn), 0, 1e-2)
+            << "once the page is gone";
+    }
+}
+
+TEST_F(CoverTest, ThePageHidesWhatItDrawsBehindItselfButNotWhatLiesAbove) {
+    auto* cover = addToScene<ColorLayer>(kBlack);
+    auto* behind = create<ColorLayer>(kWhite);
+    cover->addChild(behind, -1);
+    behind->run(ambient(forever(rotateBy(1, kFullTurn))));
+    auto* above = addToScene<ColorLayer>(kWhite);
+    above->setSize({10, 10});
+    above->setPosition(stage().visibleSize().center());
+    above->run(ambient(forever(rotateBy(1, kFullTurn))));
+    run(0.5);
+    EXPECT_EQ(behind->rotation(), 0);
+    EXPECT_NEAR(above->rotation(), 180, 1e-3);
+    EXPECT_EQ(quadsDrawn(), 2u);
+    EXPECT_FALSE(stage().isBeneathCover(stage().overlay()));
+}
+
+}  // namespace
+}  // namespace engine
