@@ -18,25 +18,25 @@ void expectOnlyOrnaments(engine::testing::HeadlessEngine& game, double seconds) 
     }
 }
 
-class AmbienceInLobby : public LobbyFixture {};
+// The lobby, with its gift ready to open.
+class AmbienceInLobby : public LobbyFixture {
+protected:
+    AmbienceInLobby() {
+        launchToQuietLobby();
+        deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
+                    .add("result", true)
+                    .add("video_reward_available_at", static_cast<double>(GameUtils::getCurrentTime())));
+        run(10);
+    }
+};
 
 TEST_F(AmbienceInLobby, TheGiftWobblesAsAnOrnament) {
-    launchToQuietLobby();
-    deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
-                .add("result", true)
-                .add("video_reward_available_at", static_cast<double>(GameUtils::getCurrentTime())));
-    run(10);
     ASSERT_TRUE(shown("ImageGlow0"));
     expectOnlyOrnaments(*this, 3);
 }
 
 // The ladder's page hides the whole lobby: the gift holds its pose beneath it, and goes on once it closes.
 TEST_F(AmbienceInLobby, TheGiftHoldsStillBeneathTheLadder) {
-    launchToQuietLobby();
-    deliver(makeMessage(MessageID::VideoRewardEnableAnswer)
-                .add("result", true)
-                .add("video_reward_available_at", static_cast<double>(GameUtils::getCurrentTime())));
-    run(10);
     engine::Node* box = shown("ImageBox");
     engine::Node* glow = shown("ImageGlow0");
     ASSERT_TRUE(box && glow);
