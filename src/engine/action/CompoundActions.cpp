@@ -54,7 +54,8 @@ public:
 
     void finish(Playback& playback) override { seek(playback, kEndless); }
 
-    // As still as the step that plays at that time, up to its end; the next may start at once.
+    // As still as the step that plays at that time, up to its end; the next may start at once. Before the
+    // first frame, the steps that take no time at the start are still to come.
     double stillFor(double time) const override {
         const double round = duration() / _rounds;
         if (round <= 0 || time + kTimeTolerance >= duration()) {
@@ -64,6 +65,9 @@ public:
         for (const Handle<Action>& step : _steps) {
             if (time + kTimeTolerance < stepStart + step->duration()) {
                 return step->stillFor(time - stepStart);
+            }
+            if (time <= 0) {
+                return 0;
             }
             stepStart += step->duration();
         }
@@ -121,12 +125,15 @@ public:
         forUnfinished(playback, [&](Part& part) { finishPart(playback, part); });
     }
 
-    // Still while every part that plays is.
+    // Still while every part that plays is. Before the first frame, those that take no time are still to
+    // come.
     double stillFor(double time) const override {
         double still = kEndless;
         for (const Part& part : _parts) {
             if (time + kTimeTolerance < part.action->duration()) {
                 still = std::min(still, part.action->stillFor(time));
+            } else if (time <= 0) {
+                return 0;
             }
         }
         return std::isinf(still) ? 0 : still;

@@ -237,6 +237,34 @@ TEST_F(LoopPaceTest, AnActionThatOnlyWaitsIsNoWork) {
     }
 }
 
+// What an action does at its very start, before the wait that follows, comes with the next frame: the loop
+// does not sleep through the wait first.
+TEST_F(LoopPaceTest, WhatAnActionDoesBeforeItsFirstWaitComesWithTheNextFrame) {
+    const struct {
+        const char* shape;
+        std::function<engine::Action*(std::function<void()>)> make;
+    } kShapes[] = {
+        {"a sequence", [](std::function<void()> done) { return sequence(call(std::move(done)), delay(2)); }},
+        {"together", [](std::function<void()> done) { return together(call(std::move(done)), delay(2)); }},
+        {"a repeat",
+         [](std::function<void()> done) { return repeat(2, sequence(call(std::move(done)), delay(1))); }},
+    };
+    for (const auto& [shape, make] : kShapes) {
+        SCOPED_TRACE(shape);
+        loop.play(3);
+        double started = 0;
+        double done = 0;
+        // A timer's call is no work by itself, so only the action can bring the next frame.
+        other->scheduleOnce("start", 0.5f, [&, make = make] {
+            started = loop.secondsPlayed();
+            other->run(make([&] { done = done > 0 ? done : loop.secondsPlayed(); }));
+        });
+        loop.play(3);
+        EXPECT_GT(done, started);
+        EXPECT_LE(done - started, kFrame + kTick);
+    }
+}
+
 TEST_F(LoopPaceTest, AmbientSparksAreOrnamentsWhileTheyAreSeen) {
     engine::testing::loadBakedSheets();
     auto* sparks = engine::create<engine::ParticleSystem>("ui/particle/twinkle.plist");
