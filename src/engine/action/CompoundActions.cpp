@@ -27,7 +27,8 @@ public:
     Sequence(const ActionList& steps, double rounds)
         : Action(rounds > 0 ? totalDuration(steps) * rounds : 0),
           _steps(steps.begin(), steps.end()),
-          _rounds(rounds) {}
+          _rounds(rounds),
+          _round(totalDuration(steps)) {}
 
     void start(Playback&) override {
         _stepsDone = 0;
@@ -57,11 +58,11 @@ public:
     // As still as the step that plays at that time, up to its end; the next may start at once. Before the
     // first frame, the steps that take no time at the start are still to come.
     double stillFor(double time) const override {
-        const double round = duration() / _rounds;
-        if (round <= 0 || time + kTimeTolerance >= duration()) {
+        if (_round <= 0 || time + kTimeTolerance >= duration()) {
             return 0;
         }
-        double stepStart = std::floor(time / round) * round;
+        // The round a seek to that time is in: one whose last step ends within the tolerance is over.
+        double stepStart = std::floor((time + kTimeTolerance) / _round) * _round;
         for (const Handle<Action>& step : _steps) {
             if (time + kTimeTolerance < stepStart + step->duration()) {
                 return step->stillFor(time - stepStart);
@@ -89,6 +90,8 @@ private:
 
     std::vector<Handle<Action>> _steps;
     double _rounds;
+    /// The steps' duration, which an endless one's whole cannot give.
+    double _round;
     std::size_t _stepsDone = 0;
     double _stepStart = 0;
     bool _stepStarted = false;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -235,6 +236,21 @@ TEST_F(LoopPaceTest, AnActionThatOnlyWaitsIsNoWork) {
         EXPECT_EQ(other->opacity(), 0);
         loop.afterStep = [](double) {};
     }
+}
+
+// As a seat's dots do: an endless round of a wait and a step. The loop wakes for each step, on time, and
+// draws little else while it waits.
+TEST_F(LoopPaceTest, AnEndlessRoundOnlyWaitsBetweenItsSteps) {
+    constexpr float kWait = 0.3f;
+    std::vector<double> steps;
+    other->run(forever(after(kWait, [&] { steps.push_back(loop.secondsPlayed()); })));
+    const int frames = framesIn(3.1);
+    ASSERT_EQ(steps.size(), 10u);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        EXPECT_NEAR(steps[step], kWait * static_cast<double>(step + 1), kFrame / 2) << "step " << step;
+    }
+    // Each step's frame and the full-rate one after it, and two more for the start.
+    EXPECT_LE(frames, 2 * 10 + 2);
 }
 
 // What an action does at its very start, before the wait that follows, comes with the next frame: the loop
