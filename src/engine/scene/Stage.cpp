@@ -84,6 +84,12 @@ bool Stage::isBeneathCover(const Node& node) const {
     if (_wayToCover.empty()) {
         return false;
     }
+    // A page taken away since it was found, in the middle of a frame, hides nothing.
+    for (std::size_t step = 1; step < _wayToCover.size(); ++step) {
+        if (_wayToCover[step]->parent() != _wayToCover[step - 1].get()) {
+            return false;
+        }
+    }
     // Up to the first node on the way, from the child of it that the node lies under.
     const Node* under = nullptr;
     const Node* at = &node;

@@ -90,5 +90,17 @@ TEST_F(CoverTest, ThePageHidesWhatItDrawsBehindItselfButNotWhatLiesAbove) {
     EXPECT_FALSE(stage().isBeneathCover(stage().overlay()));
 }
 
+// A page that goes in the middle of a frame hides nothing for the rest of it: an ornament over it keeps its
+// time.
+TEST_F(CoverTest, APageThatGoesInTheMiddleOfAFrameHidesNothingAfterIt) {
+    auto* cover = addToScene<ColorLayer>(kBlack);
+    cover->run(sequence(delay(0.2f), removeSelf()));
+    auto* above = addToScene<ColorLayer>(kWhite);
+    above->setSize({10, 10});
+    above->run(ambient(forever(rotateBy(1, kFullTurn))));
+    run(0.5);
+    EXPECT_NEAR(above->rotation(), 180, 1e-3);
+}
+
 }  // namespace
 }  // namespace engine
