@@ -56,7 +56,10 @@ public:
 
     // As still as the step that plays at that time, up to its end; the next may start at once.
     double stillFor(double time) const override {
-        const double round = duration() / _rounds;
+        double round = 0;
+        for (const Handle<Action>& step : _steps) {
+            round += step->duration();
+        }
         if (round <= 0 || time + kTimeTolerance >= duration()) {
             return 0;
         }
