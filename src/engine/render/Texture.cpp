@@ -24,11 +24,15 @@ void Texture::setPixels(const Image& image, Mipmaps mipmaps) {
 }
 
 void Texture::update(int x, int y, const Image& patch) {
+    fillUnused(x, y, patch);
+    _revision = nextRevision();
+}
+
+void Texture::fillUnused(int x, int y, const Image& patch) {
     if (_device) {
         _device->update(x, y, patch);
     }
     _opaque = _opaque && patch.isOpaque();
-    _revision = nextRevision();
 }
 
 }  // namespace engine

@@ -23,9 +23,13 @@ public:
     void setPixels(const Image& image, Mipmaps mipmaps);
     /// Overwrites the pixels from (x, y), counted from the top left. Not for a texture with mipmaps.
     void update(int x, int y, const Image& patch);
+    /// As update, into pixels that nothing has been drawn from, whose border stays as clear as they were:
+    /// what is drawn from the rest looks the same, so the revision stays.
+    void fillUnused(int x, int y, const Image& patch);
 
     bool isOpaque() const { return _opaque; }
-    /// Differs for any two textures, and for one texture before and after its pixels change.
+    /// Differs for any two textures, and for one texture before and after pixels that may have been drawn
+    /// from change.
     std::uint64_t revision() const { return _revision; }
     const DeviceTexture* deviceTexture() const { return _device.get(); }
 

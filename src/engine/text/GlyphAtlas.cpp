@@ -84,7 +84,9 @@ GlyphImage GlyphAtlas::add(const GlyphKey& key) {
     if (!_texture) {
         _texture = create<Texture>(Image({_packer.side(), _packer.side()}));
     }
-    _texture->update(place->x, place->y, image);
+    // A new place, and a clear margin for the filtering of its neighbours: the text drawn so far, even in
+    // this frame, looks the same, and a frame that only adds glyphs redraws only them.
+    _texture->fillUnused(place->x, place->y, image);
     const Vec2 corner{float(mask.left - kMargin), float(mask.top - mask.height - kMargin)};
     return {{corner, {float(image.width()), float(image.height())}}, areaOf(*place, image, _packer.side())};
 }

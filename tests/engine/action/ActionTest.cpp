@@ -146,5 +146,30 @@ TEST_F(ActionTest, ATimerScheduledAgainRestartsAndKeepsItsFirstFunction) {
     EXPECT_FALSE(node->isScheduled("key"));
 }
 
+TEST(StillTest, AnActionIsStillOnlyWhileItWaits) {
+    const Handle<Action> notice(sequence(fadeIn(0.5f), delay(2), fadeOut(0.5f)));
+    const Handle<Action> bob(forever(sequence(moveBy(1, {0, 10}), delay(3))));
+    const Handle<Action> waits(together(delay(1), delay(2)));
+    const Handle<Action> moves(together(delay(2), moveBy(1, {0, 10})));
+    const struct {
+        const char* what;
+        const Action* action;
+        double time;
+        double still;
+    } kCases[] = {
+        {"a notice fading in", notice.get(), 0.25, 0},
+        {"a notice as it stays", notice.get(), 1, 1.5},
+        {"a notice fading out", notice.get(), 2.75, 0},
+        {"a bob in its first move", bob.get(), 0.5, 0},
+        {"a bob in its third pause", bob.get(), 9.5, 2.5},
+        {"two waits", waits.get(), 0.5, 0.5},
+        {"a wait beside a move", moves.get(), 0.5, 0},
+        {"a wait beside a move that is over", moves.get(), 1.5, 0.5},
+    };
+    for (const auto& [what, action, time, still] : kCases) {
+        EXPECT_NEAR(action->stillFor(time), still, 1e-9) << what;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TestImages.h"
+#include "engine/text/Label.h"
 #include "support/engine/PixelTest.h"
 
 namespace engine::testing {
@@ -213,6 +214,17 @@ TEST_F(Drawing, RedrawingWhatChangedGivesTheSamePixelsAsDrawingAll) {
                                        : block(color, anyBox()));
         parents[index % parents.size()]->addChild(nodes.back());
     }
+    // Figures, whose new glyphs come into the atlas in the middle of a frame, among text drawn from it.
+    writeAsset("Figures.ttf", *readFile(Files::bundledAssetFolder() + "/ui/fonts/Roboto-Black.ttf"));
+    writeAsset("figures.fnt",
+               R"(<font letters="Figures.ttf" digits="Figures.ttf" size="20" color="FFFF00"/>)");
+    std::vector<Label*> figures;
+    for (int index = 0; index < 9; ++index) {
+        figures.push_back(create<Label>("0", "figures.fnt", upTo(40) + 8));
+        figures.back()->setPosition(anyBox().origin);
+        nodes.push_back(figures.back());
+        parents[index % parents.size()]->addChild(nodes.back());
+    }
 
     // At a size where the edges of areas fall between pixels.
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 333, 333);
@@ -228,6 +240,7 @@ TEST_F(Drawing, RedrawingWhatChangedGivesTheSamePixelsAsDrawingAll) {
                 default: node->setVisible(upTo(3) > 1);
             }
         }
+        figures[dice() % figures.size()]->setText(std::to_string(dice() % 100000));
         window.draw();
         const Image shown = shownPixels();
         const Image whole = window.capture();

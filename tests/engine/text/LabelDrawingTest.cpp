@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/ChangedAreas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Stage.h"
@@ -118,7 +119,6 @@ TEST_F(LabelDrawingTest, AllFontsShareOneBatchAndAGlyphIsRasterisedOnce) {
     add("Hoàng Nam", "name");
     Label* money = add("0123456789", "money_won", 48);
     EXPECT_EQ(device.uploads, 0) << "nothing is rasterised until it is drawn";
-    drawFrame();  // Here each new glyph is a new revision of the texture.
     EXPECT_EQ(drawFrame().batches.size(), 1u);
 
     const int uploads = device.uploads;
@@ -127,6 +127,26 @@ TEST_F(LabelDrawingTest, AllFontsShareOneBatchAndAGlyphIsRasterisedOnce) {
     add("Hạ bộ", "button_cinnabar");
     EXPECT_EQ(drawFrame().quads.size(), quads - 7 * 3 + 4 * 3);
     EXPECT_EQ(device.uploads, uploads);
+}
+
+// A count-down drawn before other text rasterises its new figures in the middle of a frame. The text drawn
+// from the atlas before or after them shows the same pixels as before.
+TEST_F(LabelDrawingTest, NewGlyphsChangeNoOtherTextNorTheNextFrame) {
+    add("Quav", "text");
+    Label* count = add("59:50", "number");
+    count->setPositionY(100);
+    add("bộ", "text")->setPositionX(900);
+    drawFrame();
+    const DrawList before = drawFrame();
+
+    count->setText("48:37");
+    const DrawList after = drawFrame();
+    EXPECT_TRUE(drawFrame() == after) << "a frame that changes nothing";
+    const std::vector<Scissor> areas = changedAreas(before, after);
+    EXPECT_FALSE(areas.empty());
+    for (const Scissor& area : areas) {
+        EXPECT_LT(area.top, 200) << "only the count-down changed";
+    }
 }
 
 TEST_F(LabelDrawingTest, AFullAtlasStartsAfreshWithoutHarmingAnyLabel) {
