@@ -62,7 +62,6 @@ TEST_F(AmbienceAtTable, TheHintArrowBobsAsAnOrnament) {
     expectOnlyOrnaments(*this, 3);
 }
 
-}  // namespace
 // The notice fades in, stays two seconds and fades out; while it stays, only the arrow moves.
 TEST_F(AmbienceAtTable, ARefusalNoticeThatStaysIsNoWork) {
     play({.seats = {{"Kd 7s 3c Qh 9s Ad 6d 8s Jc 4h"}, {"2s 2c 5s 5c 8c 8d Js Jd Ks"}}});
@@ -76,4 +75,5 @@ TEST_F(AmbienceAtTable, ARefusalNoticeThatStaysIsNoWork) {
     EXPECT_EQ(notice(), "");
 }
 
+}  // namespace
 }  // namespace quav::test
