@@ -88,7 +88,8 @@ void Engine::step(double seconds) {
 
 bool Engine::takeWork() {
     const bool started = _parts->scheduler.takeWork();
-    return std::exchange(_parts->workNoted, false) || started;
+    const bool uncovered = _parts->stage.takeCoverChange();
+    return std::exchange(_parts->workNoted, false) || started || uncovered;
 }
 
 int Engine::takeOrnaments() {

@@ -56,9 +56,9 @@ public:
     void resume() { _paused = false; }
 
     /// Whether anything but ambient work has been done since the last call: a touch, an action that is not
-    /// ambient and does more than wait, a task of another thread, a change of scene, or whatever called
-    /// `noteWork`. While nothing else is done, the host may draw less often. A timer's call counts only by
-    /// what it starts.
+    /// ambient and does more than wait, a task of another thread, a change of scene, a page over the whole
+    /// screen that comes or goes, or whatever called `noteWork`. While nothing else is done, the host may
+    /// draw less often. A timer's call counts only by what it starts.
     bool takeWork();
     /// How many ornaments have moved since the last call: ambient actions that ran or were started, and
     /// whatever called `noteOrnament`. With neither work nor ornaments the screen is still, and only a

@@ -62,8 +62,10 @@ void Stage::render(Canvas& canvas) {
 }
 
 void Stage::findCover() {
+    const Node* before = _wayToCover.empty() ? nullptr : _wayToCover.back().get();
     forgetCover();
     Node* cover = _running && !_leaving && !_next ? _running->findCover({}, {{}, _visibleSize}) : nullptr;
+    _coverChanged |= cover != before;
     for (Node* node = cover; node; node = node->parent()) {
         _wayToCover.insert(_wayToCover.begin(), node);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -37,6 +38,8 @@ public:
     void findCover();
     /// Whether the node lies beneath the cover found last, so that none of it is seen.
     bool isBeneathCover(const Node& node) const;
+    /// Whether a cover has come or gone since the last call: what it hid is seen again, or no longer.
+    bool takeCoverChange() { return std::exchange(_coverChanged, false); }
     /// Takes everything off the stage.
     void clear();
 
@@ -55,6 +58,7 @@ private:
     double _fadeElapsed = 0;
     /// From the running scene down to its cover; empty when there is none.
     std::vector<Handle<Node>> _wayToCover;
+    bool _coverChanged = false;
 };
 
 Stage& stage();

@@ -102,5 +102,20 @@ TEST_F(CoverTest, APageThatGoesInTheMiddleOfAFrameHidesNothingAfterIt) {
     EXPECT_NEAR(above->rotation(), 180, 1e-3);
 }
 
+// What it hid shows again, and its ornaments go on, though nothing but a timer took the page away.
+TEST_F(CoverTest, APageThatComesOrGoesIsWork) {
+    motion->stopAllActions();
+    step();
+    Engine::current().takeWork();
+    auto* cover = addToScene<ColorLayer>(kBlack);
+    step();
+    EXPECT_TRUE(Engine::current().takeWork()) << "it came";
+    step();
+    EXPECT_FALSE(Engine::current().takeWork());
+    cover->scheduleOnce("go", 0.1f, [cover] { cover->removeFromParent(); });
+    run(0.2);
+    EXPECT_TRUE(Engine::current().takeWork()) << "it went";
+}
+
 }  // namespace
 }  // namespace engine
