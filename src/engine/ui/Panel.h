@@ -18,7 +18,6 @@ public:
 protected:
     void draw(Canvas& canvas, const DrawState& state) override;
     void drawWithChildren(Canvas& canvas, const DrawState& state) override;
-    bool reshapesChildren() const override { return _clipping; }
     bool clipsChildren() const override { return _clipping; }
 
 private:

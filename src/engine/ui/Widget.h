@@ -115,6 +115,8 @@ protected:
     /// press.
     virtual bool followTouch(TouchPhase, const Touch&) { return false; }
     virtual bool clipsChildren() const { return false; }
+    /// What a widget clips, for touches, it clips when drawn too.
+    bool reshapesChildren() const override { return clipsChildren(); }
 
 private:
     bool touchAreaContains(Vec2 world) const;
