@@ -47,6 +47,16 @@ VorlResultType resultOf(const JsonValue& player) {
     return VorlResultType{JsonHelper::getInt(player, "result_type")};
 }
 
+// What an answer's double carries of an exact amount: the amount itself wherever a double holds every whole
+// number, and beyond all money the double nearest to it.
+constexpr std::int64_t asCarried(std::int64_t exact) {
+    return static_cast<std::int64_t>(static_cast<double>(exact));
+}
+constexpr std::int64_t kWholeInDouble = std::int64_t{1} << 53;
+static_assert(asCarried(kWholeInDouble - 1) == kWholeInDouble - 1 &&
+              asCarried(-kWholeInDouble) == -kWholeInDouble);
+static_assert(asCarried(12'216'357'371'583'435) == 12'216'357'371'583'436);
+
 int orderOf(const JsonValue& player) {
     return JsonHelper::getInt(player, "win_order");
 }
@@ -145,7 +155,7 @@ void Auditor::onEndMatch(const JsonValue& message) {
             require(resultOf(player) == Mom && amount(player, "reward_money") == 0, "a draw is not one");
         } else if (slot != winner) {
             const Money debt = debtOf(player, resultOf(players[winner]), seats);
-            require(amount(player, "reward_money") == -debt, "a loser pays the wrong amount");
+            require(amount(player, "reward_money") == asCarried(-debt), "a loser pays the wrong amount");
             require(resultOf(player) != Normal || pointsOf(player) >= pointsOf(players[winner]),
                     "a loser has fewer points than the winner");
             collected += debt;
