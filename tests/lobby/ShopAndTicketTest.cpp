@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "channel/MessageSender.h"
+#include "common/Calendar.h"
+#include "common/MoneyText.h"
 #include "common/Text.h"
 #include "common/UserData.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ListView.h"
 #include "lobby/LobbyShopTableBoard.h"
 #include "lobby/LobbyTicketFlightBoard.h"
@@ -136,6 +139,26 @@ TEST_F(ShopAndTicketTest, ALockedPlaceGivesNoTicketUntilItIsBought) {
     relaunchToLobby();
     run(2);
     openTicket("PanelRoom4");
+}
+
+TEST_F(ShopAndTicketTest, APlaceBoughtAsTheHourlyBonusIsTakenShowsInTheMoneyOnceItIsClaimed) {
+    host.setRemote("function_unlock_all_room", false);
+    launchToQuietLobby(kFourSeatsPrice + 50'000);
+    clock.advance(kSecondsPerHour);
+    run(1.5);
+    // Two quick taps that a slow frame takes together: the bonus's answer comes first and opens its
+    // popup, then the purchase's.
+    for (const engine::Node* button : std::initializer_list<const engine::Node*>{
+             shown("ButtonHourlyBonus"), shown<Widget>("PanelRoom4")->find("ButtonUnlock")}) {
+        engine::input().touchDown(button->worldBox().center());
+        engine::input().touchUp(button->worldBox().center());
+    }
+    run(1);
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(kFourSeatsPrice + 50'000));
+    tap(*shown("ButtonGetGold"));
+    run(1.2);
+    EXPECT_EQ(user().getMoney(), 100'000);
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(100'000));
 }
 
 TEST_F(ShopAndTicketTest, JoinsAtTheChosenBetWhichIsStoredAtOnce) {

@@ -52,7 +52,7 @@ double ClientMoney::takeLater(double money, Stamp came) {
 
 ClientMoney::Hold ClientMoney::hold() {
     ClientMoney* owner = getInstance();
-    Hold hold = std::make_shared<const Holder>(Holder{owner->_frame, engine::stage().runningScene()});
+    Hold hold = std::make_shared<const Holder>(Holder{owner->_heard, engine::stage().runningScene()});
     std::erase_if(owner->_holds, [](const auto& ended) { return ended.expired(); });
     owner->_holds.push_back(hold);
     return hold;
@@ -75,10 +75,11 @@ bool ClientMoney::init() {
 }
 
 void ClientMoney::hear(MessageID id, const JsonDocument& answer) {
+    ++_heard;
     if (id == UserDataAnswer) {
         _newest = JsonHelper::getDouble(answer, "money");
         // The screen that holds the money shows this figure only on the answer asked for at the hold's end.
-        if (heldSinceEarlier()) {
+        if (heldBeforeThisAnswer()) {
             _reported = _reportedWhileHeld = true;
         }
     } else if (id == ClaimMailboxRewardAnswer) {
@@ -95,7 +96,7 @@ void ClientMoney::report(std::optional<double> total) {
     _totalUnknown |= !total;
     _newest = total;
     // The screen that holds the money will show an older figure than this one.
-    _reportedWhileHeld |= heldSinceEarlier();
+    _reportedWhileHeld |= heldBeforeThisAnswer();
 }
 
 void ClientMoney::update(float /*seconds*/) {
@@ -106,13 +107,12 @@ void ClientMoney::update(float /*seconds*/) {
             MessageSender::requestUserData();
         }
     }
-    ++_frame;
 }
 
-bool ClientMoney::heldSinceEarlier() const {
+bool ClientMoney::heldBeforeThisAnswer() const {
     return std::ranges::any_of(_holds, [this](const auto& hold) {
         const Hold held = hold.lock();
-        return holds(held) && held->frame < _frame;
+        return holds(held) && held->heard < _heard;
     });
 }
 
