@@ -39,6 +39,7 @@ std::size_t MessageHandler::registrationCount() const {
 }
 
 void MessageHandler::postMessage(MessageID id, const JsonDocument& message) {
+    ++_posted;
     const auto entry = _handlers.find(id);
     if (entry == _handlers.end()) {
         return;

@@ -20,6 +20,8 @@ public:
 
     /// Calls the id's handlers in order of registration, including those added on the way.
     void postMessage(MessageID id, const JsonDocument& message);
+    /// How many messages have been posted; a handler sees the count that includes its own message.
+    std::uint64_t postedCount() const { return _posted; }
 
 private:
     /// Keyed by serial number, which lets a delivery find its place again however the list has changed.
@@ -27,6 +29,7 @@ private:
 
     std::map<MessageID, Handlers> _handlers;
     std::uint64_t _nextSerial = 0;
+    std::uint64_t _posted = 0;
 };
 
 }  // namespace quav

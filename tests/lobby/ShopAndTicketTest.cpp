@@ -157,8 +157,9 @@ TEST_F(ShopAndTicketTest, APlaceBoughtAsTheHourlyBonusIsTakenShowsInTheMoneyOnce
     EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(kFourSeatsPrice + 50'000));
     tap(*shown("ButtonGetGold"));
     run(1.2);
-    EXPECT_EQ(user().getMoney(), 100'000);
-    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(100'000));
+    EXPECT_EQ(money(), 100'000);  // The bonus paid and the place bought.
+    EXPECT_EQ(user().getMoney(), money());
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(money()));
 }
 
 TEST_F(ShopAndTicketTest, JoinsAtTheChosenBetWhichIsStoredAtOnce) {

@@ -52,7 +52,8 @@ double ClientMoney::takeLater(double money, Stamp came) {
 
 ClientMoney::Hold ClientMoney::hold() {
     ClientMoney* owner = getInstance();
-    Hold hold = std::make_shared<const Holder>(Holder{owner->_heard, engine::stage().runningScene()});
+    Hold hold = std::make_shared<const Holder>(
+        Holder{MessageHandler::getInstance()->postedCount(), engine::stage().runningScene()});
     std::erase_if(owner->_holds, [](const auto& ended) { return ended.expired(); });
     owner->_holds.push_back(hold);
     return hold;
@@ -75,7 +76,6 @@ bool ClientMoney::init() {
 }
 
 void ClientMoney::hear(MessageID id, const JsonDocument& answer) {
-    ++_heard;
     if (id == UserDataAnswer) {
         _newest = JsonHelper::getDouble(answer, "money");
         // The screen that holds the money shows this figure only on the answer asked for at the hold's end.
@@ -110,9 +110,10 @@ void ClientMoney::update(float /*seconds*/) {
 }
 
 bool ClientMoney::heldBeforeThisAnswer() const {
-    return std::ranges::any_of(_holds, [this](const auto& hold) {
+    const std::uint64_t thisAnswer = MessageHandler::getInstance()->postedCount();
+    return std::ranges::any_of(_holds, [this, thisAnswer](const auto& hold) {
         const Hold held = hold.lock();
-        return holds(held) && held->heard < _heard;
+        return holds(held) && held->posted < thisAnswer;
     });
 }
 

@@ -28,7 +28,7 @@ namespace quav {
 /// screen shows no other figure: the figure it holds with comes first, then what came meanwhile.
 class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
     struct Holder {
-        std::uint64_t heard;  ///< How many answers had been heard when it was made.
+        std::uint64_t posted;  ///< How many messages had been posted when it was made.
         const engine::Scene* scene;
     };
 
@@ -60,16 +60,15 @@ public:
 private:
     void hear(MessageID id, const JsonDocument& answer);
     void report(std::optional<double> total);
-    /// By a hold made before the answer being heard: one that a screen makes on hearing it is not counted,
-    /// as that screen shows the answer's figure with it, but it counts for every answer after, in the same
-    /// frame too. Made with the first screen, this hears each answer before the screens do.
+    /// By a hold made before the answer being heard: one that a screen makes on hearing it, before or after
+    /// this does, is not counted, as that screen shows the answer's figure with it; but it counts for every
+    /// answer after, in the same frame too.
     bool heldBeforeThisAnswer() const;
     bool held() const;
     bool holds(const Hold& hold) const;
     bool isBehind() const;
 
     std::vector<std::weak_ptr<const Holder>> _holds;
-    std::uint64_t _heard = 0;
     Stamp _came = 0;                ///< The last figure's.
     std::optional<double> _newest;  ///< The total that the last report brought.
     bool _reported = false;         ///< A report since the last look.
