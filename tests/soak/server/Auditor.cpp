@@ -48,7 +48,7 @@ VorlResultType resultOf(const JsonValue& player) {
 }
 
 // What an answer's double carries of an exact amount: the amount itself wherever a double holds every whole
-// number, and beyond all money the double nearest to it.
+// number, up to 2^53, and beyond that the double nearest to it.
 constexpr std::int64_t asCarried(std::int64_t exact) {
     return static_cast<std::int64_t>(static_cast<double>(exact));
 }
@@ -163,10 +163,10 @@ void Auditor::onEndMatch(const JsonValue& message) {
         }
     }
     if (!isDraw) {
-        // Beyond all money, a double no longer holds every whole number.
-        const auto ceiling = static_cast<Money>(kMaxMoney);
-        require(std::min(amount(players[winner], "reward_money"), ceiling) ==
-                    std::min(collected * multiplier, ceiling),
+        // Beyond 2^53 the server's sum of the rounded debts, and its product with the multiplier, round
+        // again; rounding never crosses 2^53 itself.
+        require(std::min(amount(players[winner], "reward_money"), kWholeInDouble) ==
+                    std::min(collected * multiplier, kWholeInDouble),
                 "the payments do not add up");
     }
     ++_tally[isDraw ? kDraw : kEndings.at(resultOf(players[winner]))];
