@@ -61,8 +61,9 @@ public:
         if (_round <= 0 || time + kTimeTolerance >= duration()) {
             return 0;
         }
-        // The round a seek to that time is in: one whose last step ends within the tolerance is over.
-        double stepStart = std::floor((time + kTimeTolerance) / _round) * _round;
+        // The round a seek to that time is in: one whose last step ends within the tolerance is over. A
+        // round with an endless step is the only one.
+        double stepStart = std::isinf(_round) ? 0 : std::floor((time + kTimeTolerance) / _round) * _round;
         for (const Handle<Action>& step : _steps) {
             if (time + kTimeTolerance < stepStart + step->duration()) {
                 return step->stillFor(time - stepStart);
