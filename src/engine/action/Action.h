@@ -36,7 +36,9 @@ public:
 
     /// How long from `time` on the action only waits, changing nothing, as a delay does: 0 while it
     /// changes something, and never past its end. A frame within that time has nothing new to show.
-    virtual double stillFor(double /*time*/) const { return 0; }
+    double stillFor(double time) const { return _canWait ? stillAt(time) : 0; }
+    /// Whether it waits at some time: most actions never do, and are never asked how long.
+    bool canWait() const { return _canWait; }
 
     /// An ornament, which the player may ignore: see `ambient`.
     bool isAmbient() const { return _ambient; }
@@ -45,9 +47,14 @@ public:
 protected:
     explicit Action(double duration) : _duration(duration > 0 ? duration : 0) {}
 
+    /// As `stillFor`, for an action that has said in its constructor that it can wait (`markCanWait`).
+    virtual double stillAt(double /*time*/) const { return 0; }
+    void markCanWait() { _canWait = true; }
+
 private:
     double _duration;
     bool _ambient = false;
+    bool _canWait = false;
 };
 
 }  // namespace engine

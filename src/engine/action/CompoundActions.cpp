@@ -20,6 +20,10 @@ double longestDuration(const ActionList& actions) {
                            [](double most, Action* action) { return std::max(most, action->duration()); });
 }
 
+bool anyCanWait(const ActionList& actions) {
+    return std::ranges::any_of(actions, [](const Action* action) { return action->canWait(); });
+}
+
 // Plays its steps one after another, `stepCount` in all, going round the list as often as that takes.
 // Time left over by one step goes to the next, so a long frame skips none.
 class Sequence final : public Action {
@@ -28,7 +32,11 @@ public:
         : Action(rounds > 0 ? totalDuration(steps) * rounds : 0),
           _steps(steps.begin(), steps.end()),
           _rounds(rounds),
-          _round(totalDuration(steps)) {}
+          _round(totalDuration(steps)) {
+        if (anyCanWait(steps)) {
+            markCanWait();
+        }
+    }
 
     void start(Playback&) override {
         _stepsDone = 0;
@@ -55,14 +63,24 @@ public:
 
     void finish(Playback& playback) override { seek(playback, kEndless); }
 
+    Action* reversed() const override {
+        ActionList steps;
+        for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
+            steps.push_back((*step)->reversed());
+        }
+        return create<Sequence>(steps, _rounds);
+    }
+
+protected:
     // As still as the step that plays at that time, up to its end; the next may start at once. Before the
     // first frame, the steps that take no time at the start are still to come.
-    double stillFor(double time) const override {
+    double stillAt(double time) const override {
         if (_round <= 0 || time + kTimeTolerance >= duration()) {
             return 0;
         }
-        // The round a seek to that time is in: one whose last step ends within the tolerance is over.
-        double stepStart = std::floor((time + kTimeTolerance) / _round) * _round;
+        // The round a seek to that time is in: one whose last step ends within the tolerance is over. A
+        // round with an endless step is the only one.
+        double stepStart = std::isinf(_round) ? 0 : std::floor((time + kTimeTolerance) / _round) * _round;
         for (const Handle<Action>& step : _steps) {
             if (time + kTimeTolerance < stepStart + step->duration()) {
                 return step->stillFor(time - stepStart);
@@ -73,14 +91,6 @@ public:
             stepStart += step->duration();
         }
         return 0;
-    }
-
-    Action* reversed() const override {
-        ActionList steps;
-        for (auto step = _steps.rbegin(); step != _steps.rend(); ++step) {
-            steps.push_back((*step)->reversed());
-        }
-        return create<Sequence>(steps, _rounds);
     }
 
 private:
@@ -102,6 +112,9 @@ public:
     explicit Together(const ActionList& parts) : Action(longestDuration(parts)) {
         for (Action* action : parts) {
             _parts.push_back({action});
+        }
+        if (anyCanWait(parts)) {
+            markCanWait();
         }
     }
 
@@ -128,9 +141,18 @@ public:
         forUnfinished(playback, [&](Part& part) { finishPart(playback, part); });
     }
 
+    Action* reversed() const override {
+        ActionList parts;
+        for (const Part& part : _parts) {
+            parts.push_back(part.action->reversed());
+        }
+        return together(parts);
+    }
+
+protected:
     // Still while every part that plays is. Before the first frame, those that take no time are still to
     // come.
-    double stillFor(double time) const override {
+    double stillAt(double time) const override {
         double still = kEndless;
         for (const Part& part : _parts) {
             if (time + kTimeTolerance < part.action->duration()) {
@@ -140,14 +162,6 @@ public:
             }
         }
         return std::isinf(still) ? 0 : still;
-    }
-
-    Action* reversed() const override {
-        ActionList parts;
-        for (const Part& part : _parts) {
-            parts.push_back(part.action->reversed());
-        }
-        return together(parts);
     }
 
 private:

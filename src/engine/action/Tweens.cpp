@@ -34,9 +34,10 @@ private:
 
 class Delay final : public Action {
 public:
-    explicit Delay(double seconds) : Action(seconds) {}
+    explicit Delay(double seconds) : Action(seconds) { markCanWait(); }
 
-    double stillFor(double time) const override { return std::max(duration() - time, 0.0); }
+protected:
+    double stillAt(double time) const override { return std::max(duration() - time, 0.0); }
 };
 
 // Exactly `to` at progress 1.

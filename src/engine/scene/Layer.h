@@ -16,7 +16,10 @@ class Scene : public Layer {};
 /// A layer filled with one colour. The colour's alpha is the layer's opacity.
 class ColorLayer : public Layer {
 public:
-    explicit ColorLayer(Color fill = kTransparent) { setFill(fill); }
+    explicit ColorLayer(Color fill = kTransparent) {
+        setFill(fill);
+        mayHideScreen();
+    }
 
     void setFill(Color fill);
 

@@ -44,8 +44,12 @@ Transform Node::transformToWorld() const {
 
 void Node::render(Canvas& canvas, const DrawState& inherited) {
     if (_look.visible) {
-        drawWithChildren(canvas, {inherited.transform * transformToParent(), inherited.color * _look.color});
+        drawWithChildren(canvas, ownState(inherited));
     }
+}
+
+DrawState Node::ownState(const DrawState& inherited) const {
+    return {inherited.transform * transformToParent(), inherited.color * _look.color};
 }
 
 DrawState Node::childrenState(const DrawState& state) const {

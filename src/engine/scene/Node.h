@@ -172,10 +172,6 @@ public:
     /// Beneath the screen's cover, only the cover and what lies above it.
     void render(Canvas& canvas, const DrawState& inherited);
 
-    /// The last node of this tree to draw something that hides the whole `screen` (in the world), and so
-    /// all that is drawn before it; or null.
-    Node* findCover(const DrawState& inherited, const Rect& screen);
-
 protected:
     /// Called after the children have entered, and before they exit.
     virtual void onEnter() {}
@@ -184,8 +180,11 @@ protected:
 
     /// Draws the node itself.
     virtual void draw(Canvas&, const DrawState&) {}
-    /// Whether what `draw` draws in that state hides the whole `screen` (in the world).
+    /// Whether what `draw` draws in that state hides the whole `screen` (in the world). Asked only of a
+    /// node that has said in its constructor that it may (`mayHideScreen`).
     virtual bool hidesScreen(const DrawState&, const Rect& /*screen*/) const { return false; }
+    /// Puts the node, while it is on stage, among the few where the stage looks for a page over the screen.
+    void mayHideScreen() { _mayHideScreen = true; }
     /// Whether the node clips its children, or draws them elsewhere than they are placed; no cover is
     /// looked for among them.
     virtual bool reshapesChildren() const { return false; }
@@ -212,7 +211,14 @@ private:
         bool cascadeTint = false;
     };
 
+    /// Where and in what colour the node draws, within what its parent passes on.
+    DrawState ownState(const DrawState& inherited) const;
     DrawState childrenState(const DrawState& state) const;
+    /// Whether the node hides the whole `screen` (in the world) as `root` draws it: it lies in that tree,
+    /// neither it nor an ancestor is hidden, and no ancestor clips or moves its children.
+    bool hidesScreenWithin(const Node& root, const Rect& screen) const;
+    /// Its state as `root` draws it, if the node is drawn there as placed.
+    std::optional<DrawState> stateWithin(const Node& root) const;
     /// From the first child that is drawn, as seen on the way to the screen's cover.
     std::vector<Handle<Node>>::const_iterator firstSeenChild() const;
 
@@ -235,6 +241,8 @@ private:
     bool _activeOffStage = false;
     /// Spares the many nodes that never ran anything a search of the scheduler's lists.
     bool _mayHaveJobs = false;
+    /// Among the stage's possible covers while on stage.
+    bool _mayHideScreen = false;
     /// On the way from the scene to the screen's cover: the child that the way goes on to, or this node if
     /// it is the cover. Set by the stage.
     const Node* _towardsCover = nullptr;

@@ -6,28 +6,23 @@
 
 namespace engine {
 
-Node* Node::findCover(const DrawState& inherited, const Rect& screen) {
+bool Node::hidesScreenWithin(const Node& root, const Rect& screen) const {
+    const std::optional<DrawState> state = stateWithin(root);
+    return state && state->color.a > 0 && hidesScreen(*state, screen);
+}
+
+std::optional<DrawState> Node::stateWithin(const Node& root) const {
     if (!_look.visible) {
-        return nullptr;
+        return std::nullopt;
     }
-    const DrawState state{inherited.transform * transformToParent(), inherited.color * _look.color};
-    const DrawState forChildren = childrenState(state);
-    // Backwards through the drawing order: the children in front, the node itself, those behind.
-    auto child = _children.rbegin();
-    for (; !reshapesChildren() && child != _children.rend() && (*child)->_zOrder >= 0; ++child) {
-        if (Node* cover = (*child)->findCover(forChildren, screen)) {
-            return cover;
-        }
+    if (this == &root) {
+        return ownState({});
     }
-    if (state.color.a > 0 && hidesScreen(state, screen)) {
-        return this;
+    if (!_parent || _parent->reshapesChildren()) {
+        return std::nullopt;
     }
-    for (; !reshapesChildren() && child != _children.rend(); ++child) {
-        if (Node* cover = (*child)->findCover(forChildren, screen)) {
-            return cover;
-        }
-    }
-    return nullptr;
+    const std::optional<DrawState> parentState = _parent->stateWithin(root);
+    return parentState ? std::optional(ownState(_parent->childrenState(*parentState))) : std::nullopt;
 }
 
 std::vector<Handle<Node>>::const_iterator Node::firstSeenChild() const {

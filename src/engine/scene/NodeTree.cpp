@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Stage.h"
 
 namespace engine {
 
@@ -101,6 +102,9 @@ void Node::enterStage() {
     if (std::exchange(_onStage, true)) {
         return;
     }
+    if (_mayHideScreen) {
+        stage().addPossibleCover(*this);
+    }
     // Handlers may change the tree, so walk a copy and look again before each step.
     for (const Handle<Node>& child : Nodes(_children)) {
         if (_onStage && child->_parent == this) {
@@ -115,6 +119,9 @@ void Node::enterStage() {
 void Node::exitStage() {
     if (!std::exchange(_onStage, false)) {
         return;
+    }
+    if (_mayHideScreen) {
+        stage().dropPossibleCover(*this);
     }
     onExit();
     for (const Handle<Node>& child : Nodes(_children)) {

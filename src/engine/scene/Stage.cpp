@@ -61,59 +61,6 @@ void Stage::render(Canvas& canvas) {
     _overlay->render(canvas, {});
 }
 
-void Stage::findCover() {
-    const Node* before = _wayToCover.empty() ? nullptr : _wayToCover.back().get();
-    forgetCover();
-    Node* cover = _running && !_leaving && !_next ? _running->findCover({}, {{}, _visibleSize}) : nullptr;
-    _coverChanged |= cover != before;
-    for (Node* node = cover; node; node = node->parent()) {
-        _wayToCover.insert(_wayToCover.begin(), node);
-    }
-    for (std::size_t step = 0; step < _wayToCover.size(); ++step) {
-        const bool last = step + 1 == _wayToCover.size();
-        _wayToCover[step]->_towardsCover = (last ? _wayToCover[step] : _wayToCover[step + 1]).get();
-    }
-}
-
-void Stage::forgetCover() {
-    for (const Handle<Node>& node : _wayToCover) {
-        node->_towardsCover = nullptr;
-    }
-    _wayToCover.clear();
-}
-
-bool Stage::isBeneathCover(const Node& node) const {
-    if (_wayToCover.empty()) {
-        return false;
-    }
-    // A page taken away since it was found, in the middle of a frame, hides nothing.
-    for (std::size_t step = 1; step < _wayToCover.size(); ++step) {
-        if (_wayToCover[step]->parent() != _wayToCover[step - 1].get()) {
-            return false;
-        }
-    }
-    // Up to the first node on the way, from the child of it that the node lies under.
-    const Node* under = nullptr;
-    const Node* at = &node;
-    for (; at && !at->_towardsCover; at = at->parent()) {
-        under = at;
-    }
-    if (!at || !under) {
-        // Elsewhere than the running scene, or on the way itself.
-        return false;
-    }
-    if (at->_towardsCover == at) {
-        return under->zOrder() < 0;
-    }
-    // Children are kept in the order they are drawn in.
-    for (const Handle<Node>& child : at->children()) {
-        if (child.get() == under || child.get() == at->_towardsCover) {
-            return child.get() == under;
-        }
-    }
-    return false;
-}
-
 void Stage::clear() {
     forgetCover();
     retire(_leaving);

@@ -44,7 +44,12 @@ public:
     void clear();
 
 private:
+    // Tells which nodes that may hide the screen come on stage and go.
+    friend class Node;
+
     static void retire(Handle<Scene>& scene);
+    void addPossibleCover(Node& node);
+    void dropPossibleCover(Node& node);
     void forgetCover();
 
     Size _frameSize;
@@ -56,6 +61,8 @@ private:
     float _nextFadeSeconds = 0;
     double _fadeSeconds = 0;
     double _fadeElapsed = 0;
+    /// The few nodes on stage, in any scene or the overlay, whose `hidesScreen` may be true; in no order.
+    std::vector<Handle<Node>> _possibleCovers;
     /// From the running scene down to its cover; empty when there is none.
     std::vector<Handle<Node>> _wayToCover;
     bool _coverChanged = false;

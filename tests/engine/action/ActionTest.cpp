@@ -151,6 +151,11 @@ TEST(StillTest, AnActionIsStillOnlyWhileItWaits) {
     const Handle<Action> bob(forever(sequence(moveBy(1, {0, 10}), delay(3))));
     const Handle<Action> waits(together(delay(1), delay(2)));
     const Handle<Action> moves(together(delay(2), moveBy(1, {0, 10})));
+    // Endless steps: the round that holds one never ends.
+    const Handle<Action> spin(sequence(delay(1), forever(rotateBy(1, 90))));
+    const Handle<Action> lateBob(
+        sequence(moveBy(1, {0, 10}), forever(sequence(moveBy(1, {0, 10}), delay(3)))));
+    const Handle<Action> spins(repeat(2, sequence(delay(1), forever(rotateBy(1, 90)))));
     const struct {
         const char* what;
         const Action* action;
@@ -165,6 +170,10 @@ TEST(StillTest, AnActionIsStillOnlyWhileItWaits) {
         {"two waits", waits.get(), 0.5, 0.5},
         {"a wait beside a move", moves.get(), 0.5, 0},
         {"a wait beside a move that is over", moves.get(), 1.5, 0.5},
+        {"a wait before an endless spin", spin.get(), 0.5, 0.5},
+        {"the endless spin after it", spin.get(), 1.5, 0},
+        {"a bob that starts after a move, in its first pause", lateBob.get(), 3.5, 1.5},
+        {"a repeat of a wait and an endless spin", spins.get(), 0.5, 0.5},
     };
     for (const auto& [what, action, time, still] : kCases) {
         EXPECT_NEAR(action->stillFor(time), still, 1e-9) << what;

@@ -90,6 +90,76 @@ TEST_F(CoverTest, ThePageHidesWhatItDrawsBehindItselfButNotWhatLiesAbove) {
     EXPECT_FALSE(stage().isBeneathCover(stage().overlay()));
 }
 
+TEST_F(CoverTest, OfTwoPagesTheOneDrawnLastHidesTheOther) {
+    // The first page lies in a holder, or in a group in front of everything else in it; the second in the
+    // holder too, or on the first page, at that z.
+    const struct {
+        const char* where;
+        bool firstInFront;
+        bool secondOnFirst;
+        int secondZ;
+        bool secondCovers;
+    } kPlaces[] = {
+        {"one after the other", false, false, 0, true},
+        {"the second behind", false, false, -1, false},
+        {"the second on the first", false, true, 0, true},
+        {"the second on the first, behind it", false, true, -1, false},
+        {"the first deeper, in a group in front", true, false, 0, false},
+    };
+    for (const auto& [where, firstInFront, secondOnFirst, secondZ, secondCovers] : kPlaces) {
+        SCOPED_TRACE(where);
+        // Each page with an ornament on it, which moves only if no page lies over it.
+        Node* pages[] = {create<ColorLayer>(kBlack), create<ColorLayer>(kBlack)};
+        Node* ornaments[] = {create<Node>(), create<Node>()};
+        for (int page = 0; page < 2; ++page) {
+            pages[page]->addChild(ornaments[page]);
+            ornaments[page]->run(ambient(forever(rotateBy(1, kFullTurn))));
+        }
+        auto* holder = addToScene();
+        Node* firstHolder = holder;
+        if (firstInFront) {
+            firstHolder = create<Node>();
+            holder->addChild(firstHolder, 1);
+        }
+        firstHolder->addChild(pages[0]);
+        (secondOnFirst ? pages[0] : holder)->addChild(pages[1], secondZ);
+        run(0.25);
+        EXPECT_EQ(ornaments[0]->rotation() == 0, secondCovers);
+        EXPECT_EQ(ornaments[1]->rotation() == 0, !secondCovers);
+        EXPECT_EQ(quadsDrawn(), 1u) << "the page on top alone";
+        holder->removeFromParent();
+    }
+}
+
+// Only a page in the running scene hides what lies beneath it, and none while one scene fades into the
+// next.
+TEST_F(CoverTest, APageCoversOnlyWhileItIsInTheRunningScene) {
+    const auto moves = [this](const Node& node) {
+        const float turned = node.rotation();
+        run(0.25);
+        return node.rotation() != turned;
+    };
+    auto* page = addToScene<ColorLayer>(kBlack);
+    EXPECT_FALSE(moves(*ornament)) << "in the scene";
+    auto* aside = create<Node>();
+    stage().overlay().addChild(aside);
+    aside->run(ambient(forever(rotateBy(1, kFullTurn))));
+    stage().overlay().addChild(page);
+    EXPECT_TRUE(moves(*ornament)) << "in the overlay";
+    EXPECT_TRUE(moves(*aside)) << "nor what the overlay draws before it";
+
+    const Handle<Scene> next = create<Scene>();
+    auto* beneath = create<Node>();
+    next->addChild(beneath);
+    beneath->run(ambient(forever(rotateBy(1, kFullTurn))));
+    next->addChild(page);
+    EXPECT_TRUE(moves(*ornament)) << "in a scene that is not yet shown";
+    stage().showScene(next, 0.5f);
+    EXPECT_TRUE(moves(*beneath)) << "while the scenes fade";
+    run(0.5);
+    EXPECT_FALSE(moves(*beneath)) << "once the next scene is in";
+}
+
 // A page that goes in the middle of a frame hides nothing for the rest of it: an ornament over it keeps its
 // time.
 TEST_F(CoverTest, APageThatGoesInTheMiddleOfAFrameHidesNothingAfterIt) {
