@@ -73,7 +73,8 @@ void Stage::findCover() {
     if (_running && !_leaving && !_next) {
         const Rect screen{{}, _visibleSize};
         for (const Handle<Node>& node : _possibleCovers) {
-            if (node->hidesScreenWithin(*_running, screen) && (!cover || drawsAfter(*node, *cover))) {
+            if (node != cover && node->hidesScreenWithin(*_running, screen) &&
+                (!cover || drawsAfter(*node, *cover))) {
                 cover = node.get();
             }
         }

@@ -50,10 +50,20 @@ TEST_F(CoverTest, OnlyAnOpaquePageOverTheWholeScreenHoldsWhatIsBeneath) {
         {"smaller than the screen", [](Node& page) { page.setScale(0.9f); }, false, 2},
         {"turned", [](Node& page) { page.setRotation(1); }, false, 2},
         {"hidden", [](Node& page) { page.setVisible(false); }, false, 1},
+        {"in a hidden holder", [](Node& page) { page.parent()->setVisible(false); }, false, 1},
+        {"in a holder that fades it",
+         [](Node& page) {
+             page.parent()->setOpacity(128);
+             page.parent()->setCascadeOpacity(true);
+         },
+         false, 2},
+        {"in a holder that fades but not it", [](Node& page) { page.parent()->setOpacity(128); }, true, 1},
     };
     for (const auto& [page, shape, covers, quads] : kPages) {
         SCOPED_TRACE(page);
-        auto* cover = addToScene<ColorLayer>(kBlack);
+        auto* holder = addToScene();
+        auto* cover = create<ColorLayer>(kBlack);
+        holder->addChild(cover);
         shape(*cover);
         // What lies on the page moves on.
         auto* onPage = create<Node>();
@@ -67,7 +77,7 @@ TEST_F(CoverTest, OnlyAnOpaquePageOverTheWholeScreenHoldsWhatIsBeneath) {
         EXPECT_NE(onPage->rotation(), 0);
         EXPECT_EQ(quadsDrawn(), quads);
 
-        cover->removeFromParent();
+        holder->removeFromParent();
         run(0.25);
         EXPECT_NEAR(std::remainder(ornament->rotation() - turned - (covers ? 90 : 270), kFullTurn), 0, 1e-2)
             << "once the page is gone";
