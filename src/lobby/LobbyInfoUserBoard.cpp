@@ -7,7 +7,6 @@
 #include "channel/MessageHandler.h"
 #include "common/Globals.h"
 #include "common/JsonHelper.h"
-#include "common/MoneyText.h"
 #include "common/NotificationManager.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
@@ -37,6 +36,7 @@ bool LobbyInfoUserBoard::init() {
         _panel->setSize({_panel->size().width, _panel->size().height + service->size().height});
     }
     connectButtons();
+    _money.emplace(_panel->find<Text>("LabelMoney"), "$");
     changeLanguage(TextManager::getInstance()->getLanguageType());
     return true;
 }
@@ -59,7 +59,7 @@ void LobbyInfoUserBoard::initValue(const std::string& name, Avatar* avatar) {
     showName(name);
     showAvatarIn(*_panel->find("PanelAvatar"), user->getAvatarLink(), avatar);
     showRecord();
-    _panel->find<Text>("LabelMoney")->setText(GameUtils::MoneyFormat(user->getMoney(), "$"));
+    _money->show(user->getMoney());
     _panel->find<Text>("LabelLevel")->setText(fmt::format("Lv. {}", user->getLevel()));
     if (CallToOtherLanguage* host = CallToOtherLanguage::getInstance(); host->havePlayGameService()) {
         showSignedIn(host->isPlayGameServiceSignedIn());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/MoneyCounter.h"
 
 namespace quav {
 
@@ -34,6 +36,8 @@ private:
     void onChangeUserName(const JsonValue& answer);
     void onChangeUserAvatar(const JsonValue& answer);
     void onReceiveNotificationValue(void* sender, NotificationID id, const Value& value);
+
+    std::optional<MoneyCounter> _money;  ///< "LabelMoney".
 };
 
 }  // namespace quav

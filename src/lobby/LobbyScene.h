@@ -83,10 +83,6 @@ private:
     void showAvatar(const JsonValue& answer);
     void showLevel(const JsonValue& profile);
     void showPlaces(const JsonValue& profile);
-    /// Makes it the user's money and counts to it from what the label shows, unless a popup holds the money
-    /// back. Returns the money before.
-    double countMoneyTo(double money);
-    void countLabelTo(double money);
 
     // Purchases.
     void onUnlockCity(const JsonValue& answer);
@@ -125,7 +121,7 @@ private:
 
     engine::Handle<engine::Widget> _root;
     std::vector<engine::Handle<engine::Widget>> _promoteButtons;
-    std::optional<MoneyCounter> _money;  ///< "TextBMMoneyUser".
+    std::optional<MoneyCounter> _money;  ///< "TextBMMoneyUser", which follows every figure of the money.
     std::optional<HourlyBonusButton> _hourlyButton;
     std::optional<VideoButtons> _videoButtons;
 

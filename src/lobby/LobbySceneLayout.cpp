@@ -44,6 +44,15 @@ constexpr float kFullSizeMapWidth = 720;
 // On a narrower top row the logo's clouds would touch the money.
 constexpr float kWidthForClouds = 1100;
 
+// From here on an amount fits its plate only in smaller figures.
+constexpr double kLongAmount = 1e8;
+constexpr float kMoneyFontSize = 22;
+constexpr float kLongMoneyFontSize = 16;
+
+void fitMoneyFont(engine::Text& label, double from, double to) {
+    label.setFontSize(std::max(from, to) < kLongAmount ? kMoneyFontSize : kLongMoneyFontSize);
+}
+
 }  // namespace
 
 void LobbyScene::buildLayout() {
@@ -52,6 +61,7 @@ void LobbyScene::buildLayout() {
     addChild(_root, kRootZOrder);
     playAmbience(_root->find("BayLife"));
     _money.emplace(_root->find<engine::Text>("TextBMMoneyUser"));
+    _money->fitWith(fitMoneyFont);
     _root->find("PanelChoosePlace")->setZOrder(kPlaceMapZOrder);
     if (s_enableSafeArea) {
         _root->find("TopPanel")->addMargins(kCutOutMargins);

@@ -1,7 +1,5 @@
 // What the lobby shows of the user's profile.
 
-#include <algorithm>
-
 #include "bridge/CallToOtherLanguage.h"
 #include "bridge/Firebase.h"
 #include "channel/AnswerResults.h"
@@ -25,11 +23,6 @@ namespace {
 
 using namespace engine::actions;
 using engine::Text, engine::Widget;
-
-// From here on an amount fits its plate only in smaller figures.
-constexpr double kLongAmount = 1e8;
-constexpr float kMoneyFontSize = 22;
-constexpr float kLongMoneyFontSize = 16;
 
 constexpr float kFirstPlaceDelay = 0.5f;
 constexpr float kNextPlaceDelay = 0.125f;
@@ -61,10 +54,6 @@ void bringIn(Widget& panel, std::size_t placesBefore) {
     panel.run(sequence(delay(kBowDelay), settleTo(kBowSeconds, kBowScale), settleTo(kBowSeconds, 1)));
 }
 
-void fitMoneyFont(Text& label, double from, double to) {
-    label.setFontSize(std::max(from, to) < kLongAmount ? kMoneyFontSize : kLongMoneyFontSize);
-}
-
 void storeLuckyValue(const JsonValue& profile) {
     UserData* user = UserData::getInstance();
     for (const JsonValue& table : JsonHelper::getArray(profile, "list_tables")) {
@@ -89,7 +78,6 @@ void LobbyScene::onProfileInit(const JsonValue& answer) {
     showName(answer);
     const double money = JsonHelper::getDouble(answer, "money");
     ClientMoney::take(money);
-    fitMoneyFont(*_money->label(), 0, money);
     _money->countFrom(0, money);
 
     showAvatar(answer);
@@ -148,22 +136,8 @@ void LobbyScene::showPlaces(const JsonValue& profile) {
     LobbyPlace::setListPlace(_places);
 }
 
-double LobbyScene::countMoneyTo(double money) {
-    const double before = ClientMoney::take(money);
-    // A popup that holds the money shows its own figure first; this one follows once it is received.
-    if (!ClientMoney::isHeld()) {
-        countLabelTo(money);
-    }
-    return before;
-}
-
-void LobbyScene::countLabelTo(double money) {
-    fitMoneyFont(*_money->label(), _money->shown(), money);
-    _money->countTo(money);
-}
-
 void LobbyScene::onUserData(const JsonValue& answer) {
-    countMoneyTo(JsonHelper::getDouble(answer, "money"));
+    ClientMoney::take(JsonHelper::getDouble(answer, "money"));
     UserData::getInstance()->setInterferingAdsEnable(JsonHelper::getBool(answer, "interfering_ads", true));
 }
 

@@ -13,6 +13,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableNew.h"
 #include "popups/NotifyPopup.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 namespace {
@@ -58,7 +59,7 @@ std::optional<double> LobbyScene::settlePurchase(const JsonValue& answer) {
         return std::nullopt;
     }
     _profileText = JsonHelper::convertValueToString(answer);
-    return countMoneyTo(JsonHelper::getDouble(answer, "money"));
+    return ClientMoney::take(JsonHelper::getDouble(answer, "money"));
 }
 
 void LobbyScene::onUnlockCity(const JsonValue& answer) {

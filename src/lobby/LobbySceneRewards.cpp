@@ -73,7 +73,7 @@ void LobbyScene::onLogInBonus(const JsonValue& answer) {
 
 void LobbyScene::showDailyBonus(const JsonValue& answer) {
     const auto receive = [this, came = ClientMoney::stamp()](double money, double /*bonus*/) {
-        countLabelTo(ClientMoney::takeLater(money, came));
+        _money->countTo(ClientMoney::takeLater(money, came));
         showRewardInterstitial(AdPlacement::kLoginBonus);
         checkForUpdate();
     };
@@ -120,7 +120,7 @@ void LobbyScene::onVideoAdsMoney(const JsonValue& answer) {
 
 void LobbyScene::onGoldBonus(const JsonValue& answer) {
     onVideoAdsMoney(answer);
-    const double before = countMoneyTo(moneyOf(answer));
+    const double before = ClientMoney::take(moneyOf(answer));
     SoundManager::playSoundEffect(SoundEvent::GoldReceived);
     recordVideoGold(kWhere, moneyOf(answer) - before);
     updateOfferVideo(this, answer);
@@ -131,7 +131,7 @@ void LobbyScene::onSaviorGoldBonusPopup(const JsonValue& answer) {
 }
 
 void LobbyScene::onSaviorGoldBonus(const JsonValue& answer) {
-    const double before = countMoneyTo(moneyOf(answer));
+    const double before = ClientMoney::take(moneyOf(answer));
     SoundManager::playSoundEffect(SoundEvent::GoldReceived);
     recordFreeGold(this, kWhere, moneyOf(answer) - before);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "popups/RewardItem.h"
 #include "popups/VideoRewardsPopup.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/Reminders.h"
 #include "ui/widgets/Rewards.h"
 
@@ -53,6 +54,8 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     const bool skipped = JsonHelper::getBool(answer, "is_skip_waiting_phase");
     _claimDocument = std::make_unique<JsonDocument>(JsonHelper::copyDocument(answer));
     _claiming = true;
+    _claimCame = ClientMoney::stamp();
+    _money->keep(true);
 
     if (JsonHelper::getBool(answer, "is_lottery")) {
         playLotteryShowAnimation(bonus, [this] {
@@ -69,8 +72,17 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     requestReminders();
 }
 
+// From the figure before the reward to the one after it, which the claim's answer brought, whether the answer
+// to the request for the money has come yet or not; from there the label follows the client's figure again.
 void VideoRewardsPopup::takeReward() {
-    _money->countTo(UserData::getInstance()->getMoney());
+    const double bonus = JsonHelper::getDouble(*_claimDocument, "bonus_money");
+    double after = UserData::getInstance()->getMoney();
+    if (const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money"); total.IsNumber()) {
+        after = total.GetDouble();
+        ClientMoney::takeLater(after, _claimCame);
+    }
+    _money->countFrom(after - bonus, after);
+    _money->keep(false);
     setData(*_claimDocument, false);
     _claiming = false;
 }

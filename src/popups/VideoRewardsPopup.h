@@ -7,6 +7,7 @@
 #include "channel/MessageID.h"
 #include "common/JsonFwd.h"
 #include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/MoneyCounter.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ private:
     bool _claiming = false;
     /// The ladder after that claim.
     std::unique_ptr<JsonDocument> _claimDocument;
+    ClientMoney::Stamp _claimCame = 0;
     std::function<void()> _lotteryCallback;
 };
 

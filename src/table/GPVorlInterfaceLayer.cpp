@@ -12,6 +12,7 @@
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/EventDecoration.h"
 #include "ui/widgets/HourlyBonusButton.h"
+#include "ui/widgets/MoneyFollower.h"
 #include "ui/widgets/VideoButtons.h"
 
 // Building the layer, and its deck. The seats, marks, buttons and rewards have files of their own.

@@ -19,6 +19,7 @@ class GPVorlScene;
 class GPVorlUserSlotNode;
 class HourlyBonusButton;
 class JackpotPanel;
+class MoneyFollower;
 class ScoreBoxNode;
 class VideoButtons;
 class VorlSlotInfo;
@@ -165,6 +166,9 @@ private:
     void initRoomInfo();
     void initRewards();
     void initSeats();
+    /// The user's seat goes to each new figure of the client's. The match moves the seat's money itself,
+    /// by what a taken card pays, and its fees and settlement reach the seat as their effects arrive.
+    void followUserMoney(double money);
     void openSettings();
     void explainBonus();
 
@@ -185,6 +189,8 @@ private:
     std::unique_ptr<VideoButtons> _videoButtons;
     std::unique_ptr<HourlyBonusButton> _hourlyButton;
     std::unique_ptr<JackpotPanel> _jackpot;
+    std::unique_ptr<MoneyFollower> _userMoney;
+    double _userMoneyFollowed = 0;  ///< The client's figure that the seat last went to.
 
     engine::Widget* _ribbon = nullptr;
     engine::Vec2 _ribbonHome;

@@ -1,10 +1,16 @@
+#include <utility>
+
 #include "cards/GPVorlControlCardLayer.h"
+#include "channel/Slot.h"
+#include "common/Numbers.h"
+#include "common/UserData.h"
 #include "engine/action/Actions.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
 #include "table/GPVorlSlotManager.h"
 #include "table/GPVorlUserSlotNode.h"
 #include "table/TableZOrder.h"
+#include "ui/widgets/MoneyFollower.h"
 
 // The heads-up layer's seats: their markers, panels and score boxes.
 
@@ -79,6 +85,20 @@ void GPVorlInterfaceLayer::initSeats() {
         _panels[place] = panel;
     }
     seats->removeFromParent();
+    _userMoneyFollowed = UserData::getInstance()->getMoney();
+    _userMoney = std::make_unique<MoneyFollower>(*_panels[kUserPlace],
+                                                 [this](double money) { followUserMoney(money); });
+}
+
+void GPVorlInterfaceLayer::followUserMoney(double money) {
+    if (money == std::exchange(_userMoneyFollowed, money)) {
+        return;
+    }
+    VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot);
+    if (user && user->getMoney() != truncateTo<std::int64_t>(money)) {
+        user->setMoney(money);
+        updateMoney(kUserPlace);
+    }
 }
 
 GPVorlInterfaceLayer::Points GPVorlInterfaceLayer::getListDealCardPosition(

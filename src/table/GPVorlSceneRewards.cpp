@@ -46,19 +46,15 @@ void GPVorlScene::handleUserProfile(const JsonDocument& answer) {
     _hud->showNotifyBack(s_startMatchCount > kMatchesWithoutBadge && somethingWaitsInLobby(answer));
 }
 
+// The seat follows the client's figure, once any hold has ended.
 double GPVorlScene::receiveMoney(const JsonDocument& answer) {
     const double money = JsonHelper::getDouble(answer, "money");
-    const double gain = money - ClientMoney::take(money);
-    // The settlement or a reward shows its own figure first; this one reaches the seat once the hold ends.
-    if (!ClientMoney::isHeld()) {
-        setSeatMoney(kUserSlot, money);
-        _hud->updateMoney(kUserPlace);
-    }
-    return gain;
+    return money - ClientMoney::take(money);
 }
 
 void GPVorlScene::handleUserData(const JsonDocument& answer) {
-    // The label bounces on receiving money, so an answer that only confirms the sum is passed over.
+    // An answer that only confirms the figures is passed over, as taking it would pass over a figure kept to
+    // be taken later, such as the settlement's.
     const double money = JsonHelper::getDouble(answer, "money");
     if (money != UserData::getInstance()->getMoney() ||
         truncateTo<std::int64_t>(money) != _seats->getSlotInfo(kUserSlot)->getMoney()) {

@@ -5,6 +5,7 @@
 #include "common/MyActionsManager.h"
 #include "engine/ui/Text.h"
 #include "support/game/HeadlessGame.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/MoneyCounter.h"
 
 namespace quav {
@@ -32,32 +33,44 @@ TEST(CountUpTest, CountsEvenlyAndASecondCountReplacesTheFirst) {
     EXPECT_EQ(label->text(), "$5.000");
 }
 
-TEST(CountUpTest, AMoneyLabelCountsOnFromWhatItShowsAndLeavesACountHeadingForTheSameAmount) {
+TEST(CountUpTest, AMoneyLabelFollowsTheClientsFigureFromWhatItShowsAndLeavesACountHeadingThere) {
     test::HeadlessGame game;
     engine::Scene& scene = game.showEmptyScene();
     auto* label = engine::create<engine::Text>("", "ui/fonts/money.fnt");
     scene.addChild(label);
-    MoneyCounter money(label);
+    ClientMoney::take(1000);
+    MoneyCounter money(label, "$");
     money.show(1000);
-    EXPECT_EQ(label->text(), "1.000");
+    EXPECT_EQ(label->text(), "$1.000");
 
-    money.countTo(101'000);
+    // A frame's end hands each new figure to the label.
+    ClientMoney::take(101'000);
     game.step(0);
     game.step(0.5);
-    EXPECT_EQ(label->text(), "51.000");
-    money.countTo(101'000);
+    EXPECT_EQ(label->text(), "$51.000");
+    ClientMoney::take(101'000);
     game.step(0.25);
-    EXPECT_EQ(label->text(), "76.000");
+    EXPECT_EQ(label->text(), "$76.000");
 
     // A higher amount, then a lower one, each counted to from what is shown at that moment.
-    for (const auto& [target, halfway] : {std::pair{201'000.0, "138.500"}, {0.0, "69.250"}}) {
-        money.countTo(target);
+    for (const auto& [target, halfway] : {std::pair{201'000.0, "$138.500"}, {0.0, "$69.250"}}) {
+        ClientMoney::take(target);
         game.step(0);
         game.step(0.5);
         EXPECT_EQ(label->text(), halfway);
     }
     game.step(1);
-    EXPECT_EQ(label->text(), "0");
+    EXPECT_EQ(label->text(), "$0");
+
+    // Kept, it stays; let go, it follows again.
+    money.keep(true);
+    ClientMoney::take(5000);
+    game.step(2);
+    EXPECT_EQ(label->text(), "$0");
+    money.keep(false);
+    game.step(0);
+    game.step(2);
+    EXPECT_EQ(label->text(), "$5.000");
 }
 
 }  // namespace

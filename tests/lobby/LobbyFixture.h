@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "common/MoneyText.h"
 #include "common/UserData.h"
 #include "server/profile/SvrUserProfile.h"
+#include "support/game/CountTrace.h"
 #include "support/game/RunningGame.h"
 #include "ui/base/InterfacePopupBoard.h"
 
@@ -28,25 +27,9 @@ protected:
         EXPECT_EQ(SvrUserProfile::getMoney(), money);
     }
 
-    /// Follows the topmost money label frame by frame for that long, from the amount it showed before: it
-    /// must count on to the other, and a count moves by a hundredth of the way at each step, where a jump
-    /// would move much further. The client's figure must not go down meanwhile either.
+    /// The lobby's money, or the ladder's over it: see test::expectCount.
     void expectCount(double from, double to, double seconds = 1.5) {
-        std::vector<double> amounts{from};
-        std::vector<double> client;
-        for (double passed = 0; passed < seconds; passed += kFrame) {
-            std::string figures = textOf("TextBMMoneyUser");
-            std::erase(figures, '.');
-            amounts.push_back(std::stod(figures));
-            client.push_back(UserData::getInstance()->getMoney());
-            step();
-        }
-        const std::string seen = ::testing::PrintToString(amounts);
-        EXPECT_EQ(amounts.back(), to) << seen;
-        EXPECT_TRUE(std::ranges::is_sorted(amounts)) << seen;
-        EXPECT_TRUE(std::ranges::is_sorted(client)) << ::testing::PrintToString(client);
-        std::adjacent_difference(amounts.begin(), amounts.end(), amounts.begin());
-        EXPECT_LT(*std::ranges::max_element(amounts.begin() + 1, amounts.end()), (to - from) / 10) << seen;
+        test::expectCount(*this, "TextBMMoneyUser", from, to, seconds);
     }
 
     /// For answers that the real server gives only to a damaged profile or with an odd configuration.

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "common/Calendar.h"
 #include "common/Globals.h"
 #include "common/NotificationManager.h"
 #include "common/Text.h"
 #include "common/UserData.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CheckBox.h"
+#include "lobby/LobbyInfoUserBoard.h"
 #include "lobby/LobbySettingBoard.h"
 #include "popups/ChangeAvatarPopup.h"
 #include "popups/YesNoConfirmPopup.h"
+#include "support/game/CountTrace.h"
 #include "support/game/RunningGame.h"
 #include "support/game/Shortcuts.h"
 
@@ -123,6 +126,23 @@ TEST_F(ProfileAndSettingsTest, TheProfileShowsTheRecordAndFollowsTheGamesService
                                                          Value("signin"));
     EXPECT_TRUE(shown("ButtonSignOut"));
     EXPECT_FALSE(shown("ButtonSignIn"));
+}
+
+TEST_F(ProfileAndSettingsTest, AnHourlyBonusTakenAsTheProfileOpensShowsInItsMoneyOnceClaimed) {
+    clock.advance(kSecondsPerHour);
+    run(1.5);
+    // The profile opens a moment after its panel is touched, and the lobby takes touches until then: the
+    // bonus touched in the slow frame that opens the profile comes over it.
+    tapInOneFrame(*shown("PanelInfoUser"));
+    step();
+    tapInOneFrame(*shown("ButtonHourlyBonus"));
+    step(0.25);
+    run(1);
+    ASSERT_TRUE(shown<LobbyInfoUserBoard>());
+    EXPECT_EQ(textOf("LabelMoney"), "$50.000");
+    tapInOneFrame(*shown("ButtonGetGold"));
+    expectCount(*this, "LabelMoney", 50'000, 100'000);
+    EXPECT_EQ(money(), 100'000);
 }
 
 TEST_F(ProfileAndSettingsTest, TheLanguageChangesEverywhereAndIsKept) {

@@ -13,6 +13,7 @@
 #include "popups/VideoRewardsPopup.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "support/game/CountDown.h"
+#include "support/game/Shortcuts.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
 
@@ -255,6 +256,15 @@ TEST_F(VideoRewards, TheLadderCountsFromWhatItShowsThoughAVideoWasPaidBehindIt) 
     EXPECT_GT(SvrUserProfile::getMoney(), kMoney + 1000);
 }
 
+TEST_F(VideoRewards, ARewardClaimedInTheFrameAfterItAppearsCountsToWhatItPaid) {
+    // The claim's answer opens the reward; the client's figure comes with an answer in the next frame.
+    tapInOneFrame(*shown("ButtonGet"));
+    step();
+    ASSERT_TRUE(shown<RewardPopup>());
+    tapInOneFrame(*shown("ButtonGetGold"));
+    expectCount(kMoney, kMoney + 1000);
+}
+
 TEST_F(VideoRewards, AClaimShowsInTheMoneyThoughTheLadderIsGoneBeforeItsAnswer) {
     const engine::Vec2 button = shown("ButtonGet")->worldBox().center();
     engine::input().touchDown(button);
@@ -297,17 +307,24 @@ TEST_F(VideoRewards, ALongLadderOpensAtItsCurrentStep) {
     EXPECT_TRUE(shown("ListViewContent")->worldBox().contains(shown("ButtonGet")->worldPosition()));
 }
 
-TEST(VideoRewardsAtTheTable, AGiftIsClaimedBetweenMatches) {
-    TableGame game;
-    game.host.setRemote("function_time_bonus_master_json", kLadder);
-    game.sitDown(CityType::TwoSeats);
-    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
-    TablePlayer(game).playUntilBreak();
-    game.run(1);
-    const double before = SvrUserProfile::getMoney();
+class VideoRewardsAtTheTable : public ::testing::Test {
+protected:
+    VideoRewardsAtTheTable() {
+        game.host.setRemote("function_time_bonus_master_json", kLadder);
+        game.sitDown(CityType::TwoSeats);
+        game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+        TablePlayer(game).playUntilBreak();
+        game.run(1);
+        before = SvrUserProfile::getMoney();
+        game.press("ButtonVideoBonusReward");
+        game.run(1);
+    }
 
-    game.press("ButtonVideoBonusReward");
-    game.run(1);
+    TableGame game;
+    double before = 0;
+};
+
+TEST_F(VideoRewardsAtTheTable, AGiftIsClaimedBetweenMatches) {
     game.press("ButtonGet");
     game.press("ButtonGetGold");
     game.press("ButtonClose");
@@ -315,6 +332,14 @@ TEST(VideoRewardsAtTheTable, AGiftIsClaimedBetweenMatches) {
     EXPECT_EQ(SvrUserProfile::getMoney(), before + 1000);
     EXPECT_EQ(UserData::getInstance()->getMoney(), before + 1000);
     EXPECT_TRUE(TablePlayer::isInBreak());
+}
+
+TEST_F(VideoRewardsAtTheTable, ARewardClaimedInTheFrameAfterItAppearsCountsToWhatItPaid) {
+    tapInOneFrame(*TableGame::shown("ButtonGet"));
+    game.step();
+    ASSERT_TRUE(TableGame::shown<RewardPopup>());
+    tapInOneFrame(*TableGame::shown("ButtonGetGold"));
+    expectCount(game, "TextBMMoneyUser", before, before + 1000);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/JsonHelper.h"
 #include "common/UserData.h"
 #include "engine/scene/Stage.h"
+#include "ui/widgets/MoneyFollower.h"
 
 namespace quav {
 namespace {
@@ -100,7 +101,21 @@ void ClientMoney::report(std::optional<double> total) {
 }
 
 void ClientMoney::update(float /*seconds*/) {
-    if (_reported && !held()) {
+    if (held()) {
+        return;
+    }
+    askIfBehind();
+    const double money = UserData::getInstance()->getMoney();
+    // By index, as a follower may come while the figure is handed out.
+    for (std::size_t index = 0; index < _followers.size(); ++index) {
+        if (_followers[index]->follows()) {
+            _followers[index]->follow(money);
+        }
+    }
+}
+
+void ClientMoney::askIfBehind() {
+    if (_reported) {
         const bool behind = _totalUnknown || _reportedWhileHeld || isBehind();
         _reported = _totalUnknown = _reportedWhileHeld = false;
         if (behind) {

@@ -16,6 +16,8 @@ class Scene;
 
 namespace quav {
 
+class MoneyFollower;
+
 /// The user's money on the client, and its one owner. The server decides every amount; the client's figure
 /// (`UserData::getMoney`) changes only through `take`, and only this class asks the server for it again
 /// (request 13), whose answer the running screen takes like any other figure.
@@ -26,6 +28,9 @@ namespace quav {
 /// a total, or came while the money was held. A screen holds the money while it shows an older figure on
 /// purpose: a reward's popup until it is claimed, a settlement until it ends. Until the hold ends, the
 /// screen shows no other figure: the figure it holds with comes first, then what came meanwhile.
+///
+/// Every label of the user's total follows the client's figure through a MoneyFollower: at the end of each
+/// frame that is not held, each one on stage is handed the figure and counts to it.
 class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
     struct Holder {
         std::uint64_t posted;  ///< How many messages had been posted when it was made.
@@ -57,6 +62,9 @@ public:
     bool init() override;
     void update(float seconds) override;
 
+    void addFollower(const MoneyFollower* follower) { _followers.push_back(follower); }
+    void removeFollower(const MoneyFollower* follower) { std::erase(_followers, follower); }
+
 private:
     void hear(MessageID id, const JsonDocument& answer);
     void report(std::optional<double> total);
@@ -67,8 +75,10 @@ private:
     bool held() const;
     bool holds(const Hold& hold) const;
     bool isBehind() const;
+    void askIfBehind();
 
     std::vector<std::weak_ptr<const Holder>> _holds;
+    std::vector<const MoneyFollower*> _followers;
     Stamp _came = 0;                ///< The last figure's.
     std::optional<double> _newest;  ///< The total that the last report brought.
     bool _reported = false;         ///< A report since the last look.

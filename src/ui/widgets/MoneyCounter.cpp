@@ -11,12 +11,15 @@ constexpr int kSteps = 100;
 
 }  // namespace
 
-MoneyCounter::MoneyCounter(engine::Text* label) : _label(label) {}
+MoneyCounter::MoneyCounter(engine::Text* label, std::string prefix)
+    : _label(label),
+      _prefix(std::move(prefix)),
+      _follower(*label, [this](double money) { countTo(money); }) {}
 
 void MoneyCounter::show(double amount) {
     _label->stopActions(kCountUpTag);
     _to = amount;
-    _label->setText(GameUtils::MoneyFormat(amount));
+    _label->setText(GameUtils::MoneyFormat(amount, _prefix));
 }
 
 void MoneyCounter::countTo(double amount) {
@@ -27,7 +30,11 @@ void MoneyCounter::countTo(double amount) {
 
 void MoneyCounter::countFrom(double from, double to) {
     _to = to;
-    MyActionsManager::getInstance()->createActionMoneyChange(_label.get(), kSeconds, kSteps, from, to);
+    if (_fit) {
+        _fit(*_label, from, to);
+    }
+    MyActionsManager::getInstance()->createActionMoneyChange(_label.get(), kSeconds, kSteps, from, to,
+                                                             _prefix);
 }
 
 double MoneyCounter::shown() const {
