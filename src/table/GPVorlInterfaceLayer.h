@@ -11,6 +11,7 @@
 #include "server/profile/CityType.h"
 #include "table/ScreenPlace.h"
 #include "ui/base/LayoutHelpers.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -166,8 +167,9 @@ private:
     void initRoomInfo();
     void initRewards();
     void initSeats();
-    /// The user's seat goes to each new figure of the client's. The match moves the seat's money itself,
-    /// by what a taken card pays, and its fees and settlement reach the seat as their effects arrive.
+    /// The user's seat goes to each figure that comes. In between, the match moves the seat's money itself:
+    /// a taken card pays at once, while the client's figure waits for the settlement; fees and the settlement
+    /// reach the seat as their effects arrive.
     void followUserMoney(double money);
     void openSettings();
     void explainBonus();
@@ -190,7 +192,7 @@ private:
     std::unique_ptr<HourlyBonusButton> _hourlyButton;
     std::unique_ptr<JackpotPanel> _jackpot;
     std::unique_ptr<MoneyFollower> _userMoney;
-    double _userMoneyFollowed = 0;  ///< The client's figure that the seat last went to.
+    ClientMoney::Stamp _userMoneyFollowed = 0;  ///< The figure that the seat last went to.
 
     engine::Widget* _ribbon = nullptr;
     engine::Vec2 _ribbonHome;

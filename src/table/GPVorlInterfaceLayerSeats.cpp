@@ -3,7 +3,6 @@
 #include "cards/GPVorlControlCardLayer.h"
 #include "channel/Slot.h"
 #include "common/Numbers.h"
-#include "common/UserData.h"
 #include "engine/action/Actions.h"
 #include "table/GPVorlInterfaceLayer.h"
 #include "table/GPVorlScene.h"
@@ -85,13 +84,13 @@ void GPVorlInterfaceLayer::initSeats() {
         _panels[place] = panel;
     }
     seats->removeFromParent();
-    _userMoneyFollowed = UserData::getInstance()->getMoney();
+    _userMoneyFollowed = ClientMoney::newest();
     _userMoney = std::make_unique<MoneyFollower>(*_panels[kUserPlace],
                                                  [this](double money) { followUserMoney(money); });
 }
 
 void GPVorlInterfaceLayer::followUserMoney(double money) {
-    if (money == std::exchange(_userMoneyFollowed, money)) {
+    if (ClientMoney::newest() == std::exchange(_userMoneyFollowed, ClientMoney::newest())) {
         return;
     }
     VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot);

@@ -4,11 +4,13 @@
 #include "bridge/HostCallbacks.h"
 #include "cards/GPVorlControlCardLayer.h"
 #include "channel/Message.h"
+#include "channel/MessageSender.h"
 #include "channel/ServerManager.h"
 #include "common/Globals.h"
 #include "common/NotificationManager.h"
 #include "common/UserData.h"
 #include "popups/RatingPopup.h"
+#include "server/profile/SvrUserProfile.h"
 #include "support/game/CardText.h"
 #include "table/GPVorlScene.h"
 #include "table/TableSceneTest.h"
@@ -38,6 +40,19 @@ TEST_F(MatchFlowTest, AcknowledgesEachMoveOnceItHasBeenShown) {
     EXPECT_NEAR(delayOf(GetCardAnswer, GetCardDoneRequest), 1.5, kTwoFrames) << "the take";
     EXPECT_NEAR(delayOf(GetCardAnswer, GetCardDoneRequest), 0.4, kTwoFrames) << "the other seat's draw";
     EXPECT_NEAR(delayOf(ShowCardAnswer, ShowCardDoneRequest), 0.3, kTwoFrames);
+}
+
+TEST_F(MatchFlowTest, AFigureOfTheMoneyThatComesInAMatchReachesTheSeatThoughTheClientHadItAlready) {
+    sitDown(CityType::TwoSeats);
+    stackNextDeal(kUserTakesAKing);
+    playUntilNext(GetCardDoneRequest);
+    // The take has paid the seat and the server, while the client's figure waits for the settlement.
+    const double client = UserData::getInstance()->getMoney();
+    ASSERT_GT(SvrUserProfile::getMoney(), client);
+    setBalance(client);
+    MessageSender::requestUserData();
+    run(1.2);
+    EXPECT_EQ(moneyShown(kUserSlot), dollars(client));
 }
 
 TEST_F(MatchFlowTest, ARefusedDiscardIsExplainedAndTheStepStaysOpen) {

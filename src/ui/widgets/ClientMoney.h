@@ -55,6 +55,8 @@ public:
     /// A figure that came at `came`, taken later: a figure that came since then is newer, whether taken
     /// already or still kept, and this one is passed over. Returns the client's figure.
     static double takeLater(double money, Stamp came);
+    /// The newest figure's: it changes with every figure that comes, the same as the one before or not.
+    static Stamp newest() { return getInstance()->_came; }
     static Hold hold();
     /// The running scene holds the money back: its screen shows no new figure until the hold ends.
     static bool isHeld();
