@@ -59,6 +59,10 @@ void Logbook::count(const std::string& event) {
     remark(event);
 }
 
+void Logbook::countCheck(const std::string& check) {
+    ++_tally[check];
+}
+
 void Logbook::noteScreen(const Screen& screen) {
     std::vector<std::string> seen{screen.scene};
     for (const engine::Node* cover : screen.covers) {

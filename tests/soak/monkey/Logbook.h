@@ -20,6 +20,8 @@ public:
     explicit Logbook(bool trace);
 
     void count(const std::string& event);
+    /// Counts a check that changes nothing in the game, and so is left out of the trace and the digest.
+    void countCheck(const std::string& check);
     /// Counts the scene and the popups that were not there at the last look.
     void noteScreen(const Screen& screen);
     void noteMessage(MessageID id, const JsonValue& message);

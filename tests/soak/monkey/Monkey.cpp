@@ -53,7 +53,10 @@ Monkey::Monkey(unsigned seed, Logbook& log, LeakWatch& leaks)
       _host(_game.host, log, seed + 1),
       _finger(log, seed + 2, [this] { nextFrame(); }),
       _player(_game, TablePlayer::Style::Erratic, seed + 3) {
-    _game.listen([this](MessageID id, const JsonDocument& message) { _log.noteMessage(id, message); });
+    _game.listen([this](MessageID id, const JsonDocument& message) {
+        _quietSince = _secondsPassed;
+        _log.noteMessage(id, message);
+    });
     changeMood();
     _host.prepareLaunch();
     _game.launch();
@@ -87,6 +90,7 @@ void Monkey::act() {
     } else {
         _finger.gesture(screen);
     }
+    checkMoneyLabels();
 
     if (const std::vector<std::string> missing = _game.takeMissingAssets(); !missing.empty()) {
         throw Fault("missing or broken asset: " + missing.front());

@@ -39,6 +39,9 @@ private:
 
     /// Where the game waits for the player, checks what it shows once it has come to rest.
     void checkAtRest();
+    /// Once the game has been quiet for a while where it waits for the player, under a popup too, checks
+    /// every label of the user's money on stage. It looks without touching, so the run goes on as without it.
+    void checkMoneyLabels();
     void stepTowardsLobby(const Screen& screen);
     void leaveCover(const Screen& screen);
     bool lobbyAnswersTouch(const Screen& screen);
@@ -58,6 +61,9 @@ private:
 
     /// In the foreground.
     double _secondsPassed = 0;
+    /// Since the last answer or change of the server's total.
+    double _quietSince = 0;
+    double _lastTotal = 0;
 };
 
 }  // namespace quav::soak

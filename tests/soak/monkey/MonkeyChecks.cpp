@@ -1,13 +1,18 @@
 // What must hold whatever the monkey has done.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "cards/GPVorlControlCardLayer.h"
 #include "common/MoneyText.h"
 #include "common/UserData.h"
+#include "engine/action/Scheduler.h"
+#include "engine/ui/Text.h"
 #include "server/profile/SvrUserProfile.h"
 #include "soak/monkey/LeakWatch.h"
 #include "soak/monkey/Logbook.h"
+#include "soak/monkey/MoneyLabels.h"
 #include "soak/monkey/Monkey.h"
 #include "soak/monkey/Screen.h"
 #include "soak/table/ScreenAudit.h"
@@ -30,6 +35,28 @@ constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose"
 bool waitsForUser(const Screen& screen) {
     return screen.isClearLobby() ||
            (screen.isClear() && (TablePlayer::isAsked() || TablePlayer::isInBreak()));
+}
+
+// A popup that announces a reward, or the lottery, shows the money from before it until it is taken.
+bool announcesReward(const engine::Node& cover) {
+    const std::string name = classNameOf(cover);
+    return name == "RewardPopup" || name == "DailyBonusPopup" ||
+           (name == "VideoRewardsPopup" && cover.descendantByName("PanelLotteryAnim")->isVisible());
+}
+
+// Under popups too, but not under the waiting overlay, where the game waits and not the player.
+bool waitsForPlayer(const Screen& screen) {
+    const auto waitsForGame = [](const engine::Node* cover) { return classNameOf(*cover) == "LoadingLayer"; };
+    return !screen.isFading && std::ranges::none_of(screen.covers, waitsForGame) &&
+           std::ranges::none_of(screen.covers,
+                                [](const engine::Node* cover) { return announcesReward(*cover); }) &&
+           (screen.scene == "lobby" ||
+            (screen.scene == "table" && (TablePlayer::isAsked() || TableGame::shown("LayoutContinue"))));
+}
+
+bool isCounting(const MoneyLabel& label) {
+    return engine::Scheduler::current()->isBusy(
+        [&](const engine::Node& node) { return &node == label.counter || &node == label.text; });
 }
 
 void expectServersMoney(const std::string& what, double money) {
@@ -60,6 +87,27 @@ void Monkey::checkAtRest() {
     if (!TablePlayer::isAsked()) {
         expectServersMoney("the client's money", UserData::getInstance()->getMoney());
         _leaks.checkScene(screen.scene);
+    }
+}
+
+void Monkey::checkMoneyLabels() {
+    if (const double total = SvrUserProfile::getMoney(); total != _lastTotal) {
+        _lastTotal = total;
+        _quietSince = _secondsPassed;
+    }
+    if (_secondsPassed - _quietSince < kRestSeconds) {
+        return;
+    }
+    const Screen screen = Screen::look();
+    if (!waitsForPlayer(screen)) {
+        return;
+    }
+    const std::string where = screen.isClear() ? " at rest" : " under a popup";
+    for (const MoneyLabel& label : moneyLabelsOnStage()) {
+        if (!isCounting(label)) {
+            expectShows(label, _lastTotal);
+            _log.countCheck("checked: " + label.what + where);
+        }
     }
 }
 
