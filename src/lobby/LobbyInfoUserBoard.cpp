@@ -17,6 +17,7 @@
 #include "popups/ChangeAvatarPopup.h"
 #include "ui/base/BoardManager.h"
 #include "ui/widgets/ClickSound.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/FramedAvatar.h"
 
 namespace quav {
@@ -59,7 +60,7 @@ void LobbyInfoUserBoard::initValue(const std::string& name, Avatar* avatar) {
     showName(name);
     showAvatarIn(*_panel->find("PanelAvatar"), user->getAvatarLink(), avatar);
     showRecord();
-    _money->show(user->getMoney());
+    _money->show(ClientMoney::shown());
     _panel->find<Text>("LabelLevel")->setText(fmt::format("Lv. {}", user->getLevel()));
     if (CallToOtherLanguage* host = CallToOtherLanguage::getInstance(); host->havePlayGameService()) {
         showSignedIn(host->isPlayGameServiceSignedIn());

@@ -7,7 +7,6 @@
 #include "common/JsonHelper.h"
 #include "common/SoundManager.h"
 #include "common/Text.h"
-#include "common/UserData.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -76,7 +75,7 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
 // to the request for the money has come yet or not; from there the label follows the client's figure again.
 void VideoRewardsPopup::takeReward() {
     const double bonus = JsonHelper::getDouble(*_claimDocument, "bonus_money");
-    double after = UserData::getInstance()->getMoney();
+    double after = ClientMoney::shown();
     if (const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money"); total.IsNumber()) {
         after = total.GetDouble();
         ClientMoney::takeLater(after, _claimCame);

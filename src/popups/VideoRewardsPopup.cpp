@@ -10,7 +10,6 @@
 #include "common/JsonHelper.h"
 #include "common/MoneyText.h"
 #include "common/Text.h"
-#include "common/UserData.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
@@ -67,7 +66,7 @@ bool VideoRewardsPopup::init() {
     fitWideContent(_ladderView->find("PanelContent"), *_panel);
 
     _money.emplace(_panel->find<Text>("TextBMMoneyUser"));
-    _money->show(UserData::getInstance()->getMoney());
+    _money->show(ClientMoney::shown());
     onClickWithSound(_ladderView->find("ButtonClose"), [this] { dismiss(); });
     onClickWithSound(_lotteryView->find("ButtonOpen"), [this] { playLotteryOpenAnimation(); });
     for (const MessageID id : {MessageID::VideoRewardSkipAnswer, MessageID::VideoRewardClaimAnswer}) {

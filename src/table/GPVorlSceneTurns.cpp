@@ -126,6 +126,9 @@ void GPVorlScene::showTake(int taker, int giver, const JsonDocument& message) {
     for (const JsonValue& player : JsonHelper::getArray(message, "list_player_data")) {
         if (const int slot = slotOf(player); slot == taker || slot == giver) {
             setSeatMoney(slot, JsonHelper::getDouble(player, "money"));
+            if (slot == kUserSlot) {
+                ClientMoney::showAhead(JsonHelper::getDouble(player, "money"));
+            }
         }
     }
     SoundManager::playSoundEffect(SoundEvent::MoneyTransfer);

@@ -10,6 +10,7 @@
 #include "common/NotificationManager.h"
 #include "common/UserData.h"
 #include "popups/RatingPopup.h"
+#include "popups/VideoRewardsPopup.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/CardText.h"
 #include "table/GPVorlScene.h"
@@ -53,6 +54,17 @@ TEST_F(MatchFlowTest, AFigureOfTheMoneyThatComesInAMatchReachesTheSeatThoughTheC
     MessageSender::requestUserData();
     run(1.2);
     EXPECT_EQ(moneyShown(kUserSlot), dollars(client));
+}
+
+TEST_F(MatchFlowTest, WhatATakenCardPaysShowsInTheLadderOpenedDuringTheMatch) {
+    sitDown(CityType::TwoSeats);
+    stackNextDeal(kUserTakesAKing);
+    playUntilNext(GetCardDoneRequest);
+    MessageSender::requestVideoRewardInfo();
+    run(1);
+    ASSERT_TRUE(shown<VideoRewardsPopup>());
+    EXPECT_GT(SvrUserProfile::getMoney(), UserData::getInstance()->getMoney());
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
 }
 
 TEST_F(MatchFlowTest, ARefusedDiscardIsExplainedAndTheStepStaysOpen) {

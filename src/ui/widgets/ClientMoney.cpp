@@ -34,6 +34,7 @@ ClientMoney::~ClientMoney() {
 
 double ClientMoney::take(double money) {
     ++getInstance()->_came;
+    getInstance()->_ahead.reset();
     UserData* user = UserData::getInstance();
     const double before = user->getMoney();
     user->setMoney(money);
@@ -49,6 +50,10 @@ double ClientMoney::takeLater(double money, Stamp came) {
         take(money);
     }
     return UserData::getInstance()->getMoney();
+}
+
+double ClientMoney::shown() {
+    return getInstance()->_ahead.value_or(UserData::getInstance()->getMoney());
 }
 
 ClientMoney::Hold ClientMoney::hold() {
@@ -105,7 +110,7 @@ void ClientMoney::update(float /*seconds*/) {
         return;
     }
     askIfBehind();
-    const double money = UserData::getInstance()->getMoney();
+    const double money = shown();
     // By index, as a follower may come while the figure is handed out.
     for (std::size_t index = 0; index < _followers.size(); ++index) {
         if (_followers[index]->follows()) {

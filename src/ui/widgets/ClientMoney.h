@@ -30,7 +30,7 @@ class MoneyFollower;
 /// screen shows no other figure: the figure it holds with comes first, then what came meanwhile.
 ///
 /// Every label of the user's total follows the client's figure through a MoneyFollower: at the end of each
-/// frame that is not held, each one on stage is handed the figure and counts to it.
+/// frame that is not held, each one on stage is handed the figure (`shown`) and counts to it.
 class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
     struct Holder {
         std::uint64_t posted;  ///< How many messages had been posted when it was made.
@@ -57,6 +57,11 @@ public:
     static double takeLater(double money, Stamp came);
     /// The newest figure's: it changes with every figure that comes, the same as the one before or not.
     static Stamp newest() { return getInstance()->_came; }
+    /// A total that the screens show before the client's figure takes it: in a match, what a taken card pays
+    /// reaches the client's figure only with the settlement. The next figure taken replaces it.
+    static void showAhead(double money) { getInstance()->_ahead = money; }
+    /// What every label of the user's total shows: the client's figure, or a total shown ahead of it.
+    static double shown();
     static Hold hold();
     /// The running scene holds the money back: its screen shows no new figure until the hold ends.
     static bool isHeld();
@@ -83,6 +88,7 @@ private:
     std::vector<const MoneyFollower*> _followers;
     Stamp _came = 0;                ///< The last figure's.
     std::optional<double> _newest;  ///< The total that the last report brought.
+    std::optional<double> _ahead;   ///< Shown ahead of the client's figure.
     bool _reported = false;         ///< A report since the last look.
     bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.
     bool _reportedWhileHeld = false;
