@@ -61,7 +61,7 @@ private:
 
     /// In the foreground.
     double _secondsPassed = 0;
-    /// Since the last answer or change of the server's total.
+    /// Since the last answer, change of the server's total or reward on screen.
     double _quietSince = 0;
     double _lastTotal = 0;
 };

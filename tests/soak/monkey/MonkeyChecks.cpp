@@ -44,12 +44,15 @@ bool announcesReward(const engine::Node& cover) {
            (name == "VideoRewardsPopup" && cover.descendantByName("PanelLotteryAnim")->isVisible());
 }
 
+bool offersReward(const Screen& screen) {
+    return std::ranges::any_of(screen.covers,
+                               [](const engine::Node* cover) { return announcesReward(*cover); });
+}
+
 // Under popups too, but not under the waiting overlay, where the game waits and not the player.
 bool waitsForPlayer(const Screen& screen) {
     const auto waitsForGame = [](const engine::Node* cover) { return classNameOf(*cover) == "LoadingLayer"; };
-    return !screen.isFading && std::ranges::none_of(screen.covers, waitsForGame) &&
-           std::ranges::none_of(screen.covers,
-                                [](const engine::Node* cover) { return announcesReward(*cover); }) &&
+    return !screen.isFading && std::ranges::none_of(screen.covers, waitsForGame) && !offersReward(screen) &&
            (screen.scene == "lobby" ||
             (screen.scene == "table" && (TablePlayer::isAsked() || TableGame::shown("LayoutContinue"))));
 }
@@ -91,15 +94,13 @@ void Monkey::checkAtRest() {
 }
 
 void Monkey::checkMoneyLabels() {
-    if (const double total = SvrUserProfile::getMoney(); total != _lastTotal) {
+    // A reward that has just been taken may still wait for the answer that brings the client its figure.
+    const Screen screen = Screen::look();
+    if (const double total = SvrUserProfile::getMoney(); total != _lastTotal || offersReward(screen)) {
         _lastTotal = total;
         _quietSince = _secondsPassed;
     }
-    if (_secondsPassed - _quietSince < kRestSeconds) {
-        return;
-    }
-    const Screen screen = Screen::look();
-    if (!waitsForPlayer(screen)) {
+    if (_secondsPassed - _quietSince < kRestSeconds || !waitsForPlayer(screen)) {
         return;
     }
     const std::string where = screen.isClear() ? " at rest" : " under a popup";
