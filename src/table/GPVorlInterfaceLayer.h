@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "server/profile/CityType.h"
 #include "table/ScreenPlace.h"
 #include "ui/base/LayoutHelpers.h"
-#include "ui/widgets/ClientMoney.h"
 
 namespace quav {
 
@@ -167,7 +167,7 @@ private:
     void initRoomInfo();
     void initRewards();
     void initSeats();
-    /// The user's seat goes to each figure that comes. In between, the match moves the seat's money itself:
+    /// The user's seat goes to each figure taken. In between, the match moves the seat's money itself:
     /// a taken card pays at once, while the client's figure waits for the settlement; fees and the settlement
     /// reach the seat as their effects arrive.
     void followUserMoney(double money);
@@ -192,7 +192,7 @@ private:
     std::unique_ptr<HourlyBonusButton> _hourlyButton;
     std::unique_ptr<JackpotPanel> _jackpot;
     std::unique_ptr<MoneyFollower> _userMoney;
-    ClientMoney::Stamp _userMoneyFollowed = 0;  ///< The figure that the seat last went to.
+    std::uint64_t _userMoneyTaken = 0;  ///< How many figures had been taken when the seat last looked.
 
     engine::Widget* _ribbon = nullptr;
     engine::Vec2 _ribbonHome;

@@ -9,6 +9,7 @@
 #include "table/GPVorlSlotManager.h"
 #include "table/GPVorlUserSlotNode.h"
 #include "table/TableZOrder.h"
+#include "ui/widgets/ClientMoney.h"
 #include "ui/widgets/MoneyFollower.h"
 
 // The heads-up layer's seats: their markers, panels and score boxes.
@@ -84,13 +85,13 @@ void GPVorlInterfaceLayer::initSeats() {
         _panels[place] = panel;
     }
     seats->removeFromParent();
-    _userMoneyFollowed = ClientMoney::newest();
+    _userMoneyTaken = ClientMoney::taken();
     _userMoney = std::make_unique<MoneyFollower>(*_panels[kUserPlace],
                                                  [this](double money) { followUserMoney(money); });
 }
 
 void GPVorlInterfaceLayer::followUserMoney(double money) {
-    if (ClientMoney::newest() == std::exchange(_userMoneyFollowed, ClientMoney::newest())) {
+    if (ClientMoney::taken() == std::exchange(_userMoneyTaken, ClientMoney::taken())) {
         return;
     }
     VorlSlotInfo* user = GPVorlSlotManager::getInstance()->getSlotInfo(kUserSlot);

@@ -13,6 +13,8 @@
 #include "popups/VideoRewardsPopup.h"
 #include "server/profile/SvrUserProfile.h"
 #include "support/game/CardText.h"
+#include "support/game/MoneyTrace.h"
+#include "support/game/Shortcuts.h"
 #include "table/GPVorlScene.h"
 #include "table/TableSceneTest.h"
 
@@ -64,6 +66,15 @@ TEST_F(MatchFlowTest, WhatATakenCardPaysShowsInTheLadderOpenedDuringTheMatch) {
     run(1);
     ASSERT_TRUE(shown<VideoRewardsPopup>());
     EXPECT_GT(SvrUserProfile::getMoney(), UserData::getInstance()->getMoney());
+    EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
+
+    // A step claimed then pays the seat beneath too, which never goes back to the client's older figure.
+    const MoneyTrace trace(player);
+    tapInOneFrame(*shown("ButtonGet"));
+    player.wait(0.5);
+    tapInOneFrame(*shown("ButtonGetGold"));
+    player.wait(2);
+    trace.expectRisingTo(SvrUserProfile::getMoney());
     EXPECT_EQ(textOf("TextBMMoneyUser"), GameUtils::MoneyFormat(SvrUserProfile::getMoney()));
 }
 

@@ -33,8 +33,10 @@ ClientMoney::~ClientMoney() {
 }
 
 double ClientMoney::take(double money) {
-    ++getInstance()->_came;
-    getInstance()->_ahead.reset();
+    ClientMoney* owner = getInstance();
+    ++owner->_came;
+    ++owner->_taken;
+    owner->_ahead.reset();
     UserData* user = UserData::getInstance();
     const double before = user->getMoney();
     user->setMoney(money);

@@ -55,8 +55,8 @@ public:
     /// A figure that came at `came`, taken later: a figure that came since then is newer, whether taken
     /// already or still kept, and this one is passed over. Returns the client's figure.
     static double takeLater(double money, Stamp came);
-    /// The newest figure's: it changes with every figure that comes, the same as the one before or not.
-    static Stamp newest() { return getInstance()->_came; }
+    /// How many figures have been taken, each the same as the one before or not.
+    static std::uint64_t taken() { return getInstance()->_taken; }
     /// A total that the screens show before the client's figure takes it: in a match, what a taken card pays
     /// reaches the client's figure only with the settlement. The next figure taken replaces it.
     static void showAhead(double money) { getInstance()->_ahead = money; }
@@ -86,7 +86,8 @@ private:
 
     std::vector<std::weak_ptr<const Holder>> _holds;
     std::vector<const MoneyFollower*> _followers;
-    Stamp _came = 0;                ///< The last figure's.
+    Stamp _came = 0;  ///< The last figure's.
+    std::uint64_t _taken = 0;
     std::optional<double> _newest;  ///< The total that the last report brought.
     std::optional<double> _ahead;   ///< Shown ahead of the client's figure.
     bool _reported = false;         ///< A report since the last look.
