@@ -19,6 +19,12 @@ constexpr const char* kCoversOfLobby[] = {
     "LobbyShopTableBoard",    "MailboxContentPopup", "MailboxPopup",     "NewsPopup",
     "LobbyTicketFlightBoard", "SuggestUpdatePopup"};
 
+// Each label of the user's money where it can be, as the monkey's check names it.
+constexpr const char* kLabelChecks[] = {
+    "checked: the lobby's money at rest",        "checked: the lobby's money under a popup",
+    "checked: the ladder's money under a popup", "checked: the profile's money under a popup",
+    "checked: the seat's money at rest",         "checked: the seat's money under a popup"};
+
 const std::map<MessageID, std::string> kOutcomes{
     {MessageID::EndMatch, "server: match ended"},
     {MessageID::ClaimJackpot, "server: pot claimed"},
@@ -51,6 +57,9 @@ Logbook::Logbook(bool trace)
     }
     for (const auto& [id, outcome] : kOutcomes) {
         _tally[outcome] = 0;
+    }
+    for (const std::string check : kLabelChecks) {
+        _tally[check] = 0;
     }
 }
 

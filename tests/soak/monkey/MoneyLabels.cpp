@@ -49,8 +49,9 @@ void collect(const Node& node, const Node& holder, std::vector<MoneyLabel>& labe
     if (!node.isVisible()) {
         return;
     }
-    const bool holds =
-        dynamic_cast<const InterfacePopupBoard*>(&node) || dynamic_cast<const GPVorlUserSlotNode*>(&node);
+    const bool holds = dynamic_cast<const LobbyScene*>(&node) ||
+                       dynamic_cast<const InterfacePopupBoard*>(&node) ||
+                       dynamic_cast<const GPVorlUserSlotNode*>(&node);
     if (labelOf(node, holder, labels)) {
         return;
     }

@@ -61,8 +61,9 @@ private:
 
     /// In the foreground.
     double _secondsPassed = 0;
-    /// Since the last answer, change of the server's total or reward on screen.
+    /// Since the last answer, change of the server's total or hold of the money.
     double _quietSince = 0;
+    double _labelsCheckedAt = 0;
     double _lastTotal = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "soak/monkey/Monkey.h"
 #include "soak/monkey/Screen.h"
 #include "soak/table/ScreenAudit.h"
+#include "ui/widgets/ClientMoney.h"
 
 namespace quav::soak {
 namespace {
@@ -27,6 +28,8 @@ constexpr double kRestSeconds = 4;
 // Enough to finish a match that has just been dealt, several times over.
 constexpr double kSecondsToGetHome = 600;
 constexpr double kMoment = 0.3;
+// How often the labels of the money are looked at while the game is quiet.
+constexpr double kLabelCheckSeconds = 1;
 
 // The buttons that a player would take for a way out, the likeliest first.
 constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose", "ButtonReceive", "ButtonOk",
@@ -94,13 +97,19 @@ void Monkey::checkAtRest() {
 }
 
 void Monkey::checkMoneyLabels() {
-    // A reward that has just been taken may still wait for the answer that brings the client its figure.
-    const Screen screen = Screen::look();
-    if (const double total = SvrUserProfile::getMoney(); total != _lastTotal || offersReward(screen)) {
+    // A hold that has just ended may still wait for the answer that brings the client its figure.
+    const bool held = ClientMoney::existingInstance() && ClientMoney::isHeld();
+    if (const double total = SvrUserProfile::getMoney(); total != _lastTotal || held) {
         _lastTotal = total;
         _quietSince = _secondsPassed;
     }
-    if (_secondsPassed - _quietSince < kRestSeconds || !waitsForPlayer(screen)) {
+    if (_secondsPassed - _quietSince < kRestSeconds ||
+        _secondsPassed - _labelsCheckedAt < kLabelCheckSeconds) {
+        return;
+    }
+    _labelsCheckedAt = _secondsPassed;
+    const Screen screen = Screen::look();
+    if (!waitsForPlayer(screen)) {
         return;
     }
     const std::string where = screen.isClear() ? " at rest" : " under a popup";
