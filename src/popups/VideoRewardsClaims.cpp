@@ -75,12 +75,9 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
 // to the request for the money has come yet or not; from there the label follows the client's figure again.
 void VideoRewardsPopup::takeReward() {
     const double bonus = JsonHelper::getDouble(*_claimDocument, "bonus_money");
-    double after = ClientMoney::shown();
-    if (const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money"); total.IsNumber()) {
-        after = total.GetDouble();
-        ClientMoney::takeLater(after, _claimCame);
-    }
-    _money->countFrom(after - bonus, after);
+    const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money");
+    const double paid = total.IsNumber() ? total.GetDouble() : ClientMoney::shown();
+    _money->countFrom(paid - bonus, total.IsNumber() ? ClientMoney::takeLater(paid, _claimCame) : paid);
     _money->keep(false);
     setData(*_claimDocument, false);
     _claiming = false;

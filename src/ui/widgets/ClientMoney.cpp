@@ -48,10 +48,20 @@ ClientMoney::Stamp ClientMoney::stamp() {
 }
 
 double ClientMoney::takeLater(double money, Stamp came) {
-    if (getInstance()->_came == came) {
+    ClientMoney* owner = getInstance();
+    if (owner->_came == came && owner->_ahead && owner->_aheadCame == came) {
+        // A match has shown a newer total since, which this figure lacks: the server's is asked for instead.
+        owner->_reported = owner->_totalUnknown = true;
+    } else if (owner->_came == came) {
         take(money);
     }
-    return UserData::getInstance()->getMoney();
+    return shown();
+}
+
+void ClientMoney::showAhead(double money) {
+    ClientMoney* owner = getInstance();
+    owner->_ahead = money;
+    owner->_aheadCame = owner->_came;
 }
 
 double ClientMoney::shown() {

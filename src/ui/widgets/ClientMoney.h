@@ -53,13 +53,14 @@ public:
     /// money with.
     static Stamp stamp();
     /// A figure that came at `came`, taken later: a figure that came since then is newer, whether taken
-    /// already or still kept, and this one is passed over. Returns the client's figure.
+    /// already or still kept, and this one is passed over; so is one older than a total shown ahead since,
+    /// and the server's total is asked for. Returns the figure shown.
     static double takeLater(double money, Stamp came);
     /// How many figures have been taken, each the same as the one before or not.
     static std::uint64_t taken() { return getInstance()->_taken; }
     /// A total that the screens show before the client's figure takes it: in a match, what a taken card pays
     /// reaches the client's figure only with the settlement. The next figure taken replaces it.
-    static void showAhead(double money) { getInstance()->_ahead = money; }
+    static void showAhead(double money);
     /// What every label of the user's total shows: the client's figure, or a total shown ahead of it.
     static double shown();
     static Hold hold();
@@ -90,6 +91,7 @@ private:
     std::uint64_t _taken = 0;
     std::optional<double> _newest;  ///< The total that the last report brought.
     std::optional<double> _ahead;   ///< Shown ahead of the client's figure.
+    Stamp _aheadCame = 0;           ///< The last figure's when it was shown.
     bool _reported = false;         ///< A report since the last look.
     bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.
     bool _reportedWhileHeld = false;
