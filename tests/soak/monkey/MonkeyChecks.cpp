@@ -43,8 +43,9 @@ bool waitsForUser(const Screen& screen) {
 // A popup that announces a reward, or the lottery, shows the money from before it until it is taken.
 bool announcesReward(const engine::Node& cover) {
     const std::string name = classNameOf(cover);
+    const engine::Node* lottery = cover.descendantByName("PanelLotteryAnim");
     return name == "RewardPopup" || name == "DailyBonusPopup" ||
-           (name == "VideoRewardsPopup" && cover.descendantByName("PanelLotteryAnim")->isVisible());
+           (name == "VideoRewardsPopup" && lottery && lottery->isVisible());
 }
 
 bool offersReward(const Screen& screen) {
