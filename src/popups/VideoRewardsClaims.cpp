@@ -74,10 +74,13 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
 // From the figure before the reward to the one after it, which the claim's answer brought, whether the answer
 // to the request for the money has come yet or not; from there the label follows the client's figure again.
 void VideoRewardsPopup::takeReward() {
-    const double bonus = JsonHelper::getDouble(*_claimDocument, "bonus_money");
-    const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money");
-    const double paid = total.IsNumber() ? total.GetDouble() : ClientMoney::shown();
-    _money->countFrom(paid - bonus, total.IsNumber() ? ClientMoney::takeLater(paid, _claimCame) : paid);
+    double paid = ClientMoney::shown();
+    double after = paid;
+    if (const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money"); total.IsNumber()) {
+        paid = total.GetDouble();
+        after = ClientMoney::takeLater(paid, _claimCame);
+    }
+    _money->countFrom(paid - JsonHelper::getDouble(*_claimDocument, "bonus_money"), after);
     _money->keep(false);
     setData(*_claimDocument, false);
     _claiming = false;

@@ -49,10 +49,13 @@ ClientMoney::Stamp ClientMoney::stamp() {
 
 double ClientMoney::takeLater(double money, Stamp came) {
     ClientMoney* owner = getInstance();
-    if (owner->_came == came && owner->_ahead && owner->_aheadCame == came) {
+    if (owner->_came != came) {
+        return shown();
+    }
+    if (owner->_ahead && owner->_aheadCame == came) {
         // A match has shown a newer total since, which this figure lacks: the server's is asked for instead.
         owner->_reported = owner->_totalUnknown = true;
-    } else if (owner->_came == came) {
+    } else {
         take(money);
     }
     return shown();

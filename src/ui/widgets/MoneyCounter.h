@@ -28,7 +28,6 @@ public:
     void countFrom(double from, double to);
     /// What the label shows now, in the middle of a count too.
     double shown() const;
-    engine::Text* label() const { return _label.get(); }
     /// While kept, it stays at what it shows, whatever the client's figure.
     void keep(bool kept) { _follower.keep(kept); }
 
