@@ -1,13 +1,11 @@
 #include "soak/monkey/MoneyLabels.h"
 
 #include "channel/Slot.h"
-#include "common/MoneyText.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyInfoUserBoard.h"
 #include "lobby/LobbyScene.h"
 #include "popups/VideoRewardsPopup.h"
-#include "soak/Soak.h"
 #include "table/GPVorlUserSlotNode.h"
 #include "ui/base/InterfacePopupBoard.h"
 
@@ -15,9 +13,6 @@ namespace quav::soak {
 namespace {
 
 using engine::Node;
-
-// From here on a label may give the amount in short.
-constexpr double kAlwaysInFull = 1e7;
 
 // The popup or seat that the label lies in, or the scene.
 const MoneyLabel* labelOf(const Node& node, const Node& holder, std::vector<MoneyLabel>& labels) {
@@ -68,13 +63,6 @@ std::vector<MoneyLabel> moneyLabelsOnStage() {
         collect(*scene, *scene, labels);
     }
     return labels;
-}
-
-void expectShows(const MoneyLabel& label, double money) {
-    const std::string shown = label.text->text();
-    if (money < kAlwaysInFull || shown != GameUtils::MoneyFormatShortCut(money, label.prefix)) {
-        expectSame(label.what, shown, GameUtils::MoneyFormat(money, label.prefix));
-    }
 }
 
 }  // namespace quav::soak

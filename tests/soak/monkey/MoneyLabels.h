@@ -24,7 +24,4 @@ struct MoneyLabel {
 /// says of it: the lobby's, the ladder's, the profile's and the user's seat.
 std::vector<MoneyLabel> moneyLabelsOnStage();
 
-/// Throws unless it shows that total, or the short form of a very large one.
-void expectShows(const MoneyLabel& label, double money);
-
 }  // namespace quav::soak

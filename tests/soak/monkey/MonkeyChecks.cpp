@@ -116,7 +116,7 @@ void Monkey::checkMoneyLabels() {
     const std::string where = screen.isClear() ? " at rest" : " under a popup";
     for (const MoneyLabel& label : moneyLabelsOnStage()) {
         if (!isCounting(label)) {
-            expectShows(label, _lastTotal);
+            expectMoney(label.what, label.text->text(), _lastTotal, label.prefix);
             _log.countCheck("checked: " + label.what + where);
         }
     }

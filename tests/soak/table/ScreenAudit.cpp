@@ -132,14 +132,6 @@ std::string dollars(double money) {
     return GameUtils::MoneyFormat(money, "$");
 }
 
-// A label gives a very large amount in short.
-void expectMoney(const std::string& what, const std::string& shown, double money) {
-    constexpr double kAlwaysFits = 1e7;
-    if (money < kAlwaysFits || shown != GameUtils::MoneyFormatShortCut(money, "$")) {
-        expectSame(what, shown, dollars(money));
-    }
-}
-
 void auditMoney(const MatchState& state, bool settled) {
     for (int slot = 0; slot < state.seatCount(); ++slot) {
         expectMoney(fmt::format("slot {}, money", slot), TableGame::moneyShown(slot), state.moneyOf(slot));
@@ -161,6 +153,13 @@ void auditMoney(const MatchState& state, bool settled) {
 }
 
 }  // namespace
+
+void expectMoney(const std::string& what, const std::string& shown, double money, const std::string& prefix) {
+    constexpr double kAlwaysFits = 1e7;
+    if (money < kAlwaysFits || shown != GameUtils::MoneyFormatShortCut(money, prefix)) {
+        expectSame(what, shown, GameUtils::MoneyFormat(money, prefix));
+    }
+}
 
 bool isTableAtRest() {
     const GPVorlScene* table = TableGame::table();

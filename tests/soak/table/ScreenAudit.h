@@ -1,6 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace quav::soak {
+
+/// Throws unless the label shows that amount, or, where a very large one has no room, its short form.
+void expectMoney(const std::string& what, const std::string& shown, double money,
+                 const std::string& prefix = "$");
 
 /// A table is on stage, no card is being dragged, and nothing on it moves but what never stops, like a hint's
 /// arrow.

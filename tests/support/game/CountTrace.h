@@ -14,6 +14,12 @@
 
 namespace quav::test {
 
+/// The amount that a label of money shows, whatever its prefix and grouping.
+inline double amountIn(std::string text) {
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return std::stod(text);
+}
+
 /// Each figure in turn, and for how many frames it stayed: "100000 x90, 100010, ...".
 inline std::string framesOf(const std::vector<double>& amounts) {
     std::string text;
@@ -37,9 +43,7 @@ inline void expectCount(RunningGame& game, std::string_view label, double from, 
     std::vector<double> amounts{from};
     std::vector<double> client;
     for (double passed = 0; passed < seconds; passed += RunningGame::kFrame) {
-        std::string figures = RunningGame::textOf(label);
-        std::erase_if(figures, [](char c) { return c < '0' || c > '9'; });
-        amounts.push_back(std::stod(figures));
+        amounts.push_back(amountIn(RunningGame::textOf(label)));
         client.push_back(UserData::getInstance()->getMoney());
         game.step();
     }
