@@ -87,6 +87,10 @@ void LobbyScene::onClaimMailboxReward(const JsonValue& answer) {
         Firebase::logClaimMailboxReward(id, bonus);
     }
     keepMailbox(answer);
+    // An open mailbox looks at the marker as it goes; one that has gone before this answer came cannot.
+    if (!openMailbox(this)) {
+        checkNewMail();
+    }
 }
 
 void LobbyScene::onSuggestUpdate(const JsonValue& answer) {

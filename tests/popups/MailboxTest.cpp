@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "common/Calendar.h"
 #include "common/Text.h"
 #include "common/TextManager.h"
@@ -8,6 +10,7 @@
 #include "popups/MailboxPopup.h"
 #include "popups/RewardPopup.h"
 #include "support/game/SampleNotices.h"
+#include "support/game/Shortcuts.h"
 #include "support/game/TimeZone.h"
 
 namespace quav::test {
@@ -71,6 +74,26 @@ TEST_F(Mailbox, ALetterIsReadAndAGiftClaimedOnceAlsoAcrossARestart) {
     press("ButtonMail");
     EXPECT_THAT(rowsShowing("ButtonClaim"), ElementsAre(false));
     EXPECT_THAT(rowsShowing("ImageNotify"), ElementsAre(false));
+}
+
+TEST_F(Mailbox, TheMarkerGoesOutWithAGiftWhoseClaimIsAnsweredOnceTheMailboxHasGone) {
+    openWith(R"({"id": "g", "type": "reward", "start_at": 2, "reward": [{"type": "money", "value": 5000}]},
+                {"id": "s", "type": "function", "data": "shop_table", "start_at": 1})");
+    // The shortcut closes the mailbox before the claim's answer comes.
+    tapInOneFrame(*rows()[0]->descendantByName("ButtonClaim"));
+    tapInOneFrame(*rows()[1]->descendantByName("ButtonAction"));
+    step();
+    const bool markedWhenGone = isMarked("ButtonMail");
+    run(0.5);
+    const bool markedOnAnswer = isMarked("ButtonMail");
+    press("ButtonGetGold");
+    run(1);
+    std::printf(
+        "the mail marker: %s in the frame the mailbox goes, %s once the claim is answered, %s at rest\n",
+        markedWhenGone ? "on" : "off", markedOnAnswer ? "on" : "off", isMarked("ButtonMail") ? "on" : "off");
+    EXPECT_FALSE(shown<MailboxPopup>());
+    EXPECT_FALSE(isMarked("ButtonMail"));
+    expectMoney(kMoney + 5000);
 }
 
 TEST_F(Mailbox, SaysItIsEmptyOnceTheLastGiftIsClaimed) {
