@@ -98,11 +98,12 @@ void DailyBonusPopup::onButtonTouch(engine::TouchPhase phase) {
 }
 
 void DailyBonusPopup::receive() {
+    // Received, so the callback finds the money held only by whatever else still holds it.
+    _moneyHold.reset();
     if (const Callback callback = _callback) {
         callback(_money, _bonus);
         SoundManager::playSoundEffect(SoundEvent::GoldReceived);
     }
-    _moneyHold.reset();
     hide();
 }
 

@@ -12,7 +12,7 @@ void showReward(engine::Node* parent, const std::string& message, double amount,
     popup->setRewardContent(rewardText(amount));
     popup->setClaimRewardCallback(std::move(onClaim));
     // Over a screen, the reward waits for its claim to reach that screen's money. Over another popup
-    // (the ladder), that popup counts its own money to it.
+    // (the ladder), that popup holds the labels itself and counts its own money on by the reward.
     if (dynamic_cast<InterfaceScene*>(parent)) {
         popup->holdMoney();
     }

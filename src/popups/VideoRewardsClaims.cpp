@@ -54,7 +54,8 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     _claimDocument = std::make_unique<JsonDocument>(JsonHelper::copyDocument(answer));
     _claiming = true;
     _claimCame = ClientMoney::stamp();
-    _money->keep(true);
+    _claimHold = ClientMoney::holdLabels();
+    ClientMoney::ask();
 
     if (JsonHelper::getBool(answer, "is_lottery")) {
         playLotteryShowAnimation(bonus, [this] {
@@ -71,17 +72,15 @@ void VideoRewardsPopup::onClaimAccepted(const JsonValue& answer) {
     requestReminders();
 }
 
-// From the figure before the reward to the one after it, which the claim's answer brought, whether the answer
-// to the request for the money has come yet or not; from there the label follows the client's figure again.
+// By the reward from what the label shows, whether the answer to the request for the money has come yet or
+// not: that is from the figure before the reward to the one after it, unless something else was paid
+// meanwhile. Once nothing holds the labels, it goes on to the client's figure.
 void VideoRewardsPopup::takeReward() {
-    double paid = ClientMoney::shown();
-    double after = paid;
     if (const JsonValue& total = JsonHelper::getValue(*_claimDocument, "money"); total.IsNumber()) {
-        paid = total.GetDouble();
-        after = ClientMoney::takeLater(paid, _claimCame);
+        ClientMoney::takeLater(total.GetDouble(), _claimCame);
     }
-    _money->countFrom(paid - JsonHelper::getDouble(*_claimDocument, "bonus_money"), after);
-    _money->keep(false);
+    _claimHold.reset();
+    _money->countBy(JsonHelper::getDouble(*_claimDocument, "bonus_money"));
     setData(*_claimDocument, false);
     _claiming = false;
 }

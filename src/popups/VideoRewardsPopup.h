@@ -51,7 +51,7 @@ private:
 
     void onServerResponse(MessageID id, const JsonDocument& answer);
     void onClaimAccepted(const JsonValue& answer);
-    /// Counts the ladder's money to the user's, which the server's answer to the claim has brought.
+    /// Counts the ladder's money on by the reward, which the server's answer to the claim has paid.
     void takeReward();
     void playStepAftermath(bool skipped);
 
@@ -76,6 +76,8 @@ private:
     /// The ladder after that claim.
     std::unique_ptr<JsonDocument> _claimDocument;
     ClientMoney::Stamp _claimCame = 0;
+    /// Every label of the money stays where it is while the reward waits to be taken.
+    ClientMoney::Hold _claimHold;
     std::function<void()> _lotteryCallback;
 };
 

@@ -62,12 +62,14 @@ TEST(CountUpTest, AMoneyLabelFollowsTheClientsFigureFromWhatItShowsAndLeavesACou
     game.step(1);
     EXPECT_EQ(label->text(), "$0");
 
-    // Kept, it stays; let go, it follows again.
-    money.keep(true);
+    // While the labels are held, it stays, and a label that comes meanwhile would show the same; let go, it
+    // follows again.
+    ClientMoney::Hold held = ClientMoney::holdLabels();
     ClientMoney::take(5000);
     game.step(2);
     EXPECT_EQ(label->text(), "$0");
-    money.keep(false);
+    EXPECT_EQ(ClientMoney::shown(), 0);
+    held.reset();
     game.step(0);
     game.step(2);
     EXPECT_EQ(label->text(), "$5.000");

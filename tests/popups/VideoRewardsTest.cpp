@@ -1,18 +1,24 @@
+#include <cstdio>
 #include <functional>
 #include <optional>
 
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
+#include "channel/Slot.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Lookup.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyInfoUserBoard.h"
+#include "lobby/LobbyScene.h"
 #include "popups/RewardPopup.h"
 #include "popups/VideoRewardsPopup.h"
 #include "popups/YesNoConfirmPopup.h"
 #include "support/game/CountDown.h"
+#include "support/game/CountTrace.h"
 #include "support/game/Shortcuts.h"
 #include "support/game/TableGame.h"
 #include "support/game/TablePlayer.h"
@@ -307,6 +313,75 @@ TEST_F(VideoRewards, ALongLadderOpensAtItsCurrentStep) {
     EXPECT_TRUE(shown("ListViewContent")->worldBox().contains(shown("ButtonGet")->worldPosition()));
 }
 
+// Another reward waits, or another board opens, while a step of the ladder is claimed.
+class LadderAmongRewards : public LobbyFixture {
+protected:
+    LadderAmongRewards() {
+        host.setRemote("function_time_bonus_master_json", kLadder);
+        launchToQuietLobby(kMoney);
+        clock.advance(kSecondsPerHour);
+        run(1.5);
+    }
+
+    // The ladder opens with an answer in the same frame as the other.
+    void openLadderWith(std::string_view other) {
+        tapInOneFrame(*shown(other));
+        tapInOneFrame(*shown("ButtonVideoBonusReward"));
+        step();
+        ASSERT_TRUE(shown<VideoRewardsPopup>());
+    }
+    // The claim's answer opens the reward over the ladder; the client's figure comes in the next frame.
+    void claimStep() {
+        tapInOneFrame(*shown("ButtonGet"));
+        step();
+        ASSERT_TRUE(shown<RewardPopup>());
+    }
+    static double moneyIn(engine::Node* holder, std::string_view label) {
+        return amountIn(engine::findNode<engine::Text>(holder, label)->text());
+    }
+    // Beneath the popups that lie on the lobby.
+    static double lobbysMoney() {
+        return moneyIn(shown<LobbyScene>()->childByName("Root"), "TextBMMoneyUser");
+    }
+    static double profilesMoney() { return moneyIn(shown<LobbyInfoUserBoard>(), "LabelMoney"); }
+};
+
+TEST_F(LadderAmongRewards, AStepClaimedOverAnHourlyBonusCountsOnlyItsOwnRewardUntilTheBonusIsClaimed) {
+    openLadderWith("ButtonHourlyBonus");
+    claimStep();
+    step();
+    // The claim's total was asked for at once, though the hourly bonus holds the money.
+    EXPECT_EQ(UserData::getInstance()->getMoney(), money());
+    tapInOneFrame(*shown("ButtonGetGold"));
+    expectCount(kMoney, kMoney + 1000);
+    EXPECT_EQ(lobbysMoney(), kMoney);
+
+    press("ButtonClose");
+    EXPECT_EQ(textOf("ButtonGetGold"), "+50.000");
+    tap(*shown("ButtonGetGold"));
+    expectCount(kMoney, kMoney + 51'000);
+    expectMoney(kMoney + 51'000);
+}
+
+TEST_F(LadderAmongRewards, TheProfileOpenedOverAStepWaitingForItsClaimShowsTheMoneyBeforeIt) {
+    openLadderWith("PanelInfoUser");
+    claimStep();
+    run(0.5);
+    ASSERT_TRUE(shown<LobbyInfoUserBoard>());
+    const double profile = profilesMoney();
+    const double lobby = lobbysMoney();
+    std::printf("with the step unclaimed, the profile opens at %.0f and the lobby shows %.0f\n", profile,
+                lobby);
+    EXPECT_EQ(profile, kMoney);
+    EXPECT_EQ(lobby, kMoney);
+
+    press("ButtonClose");
+    tapInOneFrame(*shown("ButtonGetGold"));
+    expectCount(kMoney, kMoney + 1000);
+    press("ButtonClose");
+    expectMoney(kMoney + 1000);
+}
+
 class VideoRewardsAtTheTable : public ::testing::Test {
 protected:
     VideoRewardsAtTheTable() {
@@ -340,6 +415,34 @@ TEST_F(VideoRewardsAtTheTable, ARewardClaimedInTheFrameAfterItAppearsCountsToWha
     ASSERT_TRUE(TableGame::shown<RewardPopup>());
     tapInOneFrame(*TableGame::shown("ButtonGetGold"));
     expectCount(game, "TextBMMoneyUser", before, before + 1000);
+}
+
+TEST(VideoRewardsAtTheTableOverAnHourlyBonus,
+     AClaimedStepCountsOnlyItsOwnRewardWhileTheSeatWaitsForTheBonus) {
+    TableGame game;
+    game.host.setRemote("function_time_bonus_master_json", kLadder);
+    game.sitDown(CityType::TwoSeats);
+    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+    TablePlayer(game).playUntilBreak();
+    game.clock.advance(kSecondsPerHour);
+    game.run(1.5);
+    const double before = SvrUserProfile::getMoney();
+
+    tapInOneFrame(*TableGame::shown("ButtonHourlyBonus"));
+    tapInOneFrame(*TableGame::shown("ButtonVideoBonusReward"));
+    game.step();
+    ASSERT_TRUE(TableGame::shown<VideoRewardsPopup>());
+    tapInOneFrame(*TableGame::shown("ButtonGet"));
+    game.step();
+    tapInOneFrame(*TableGame::shown("ButtonGetGold"));
+    expectCount(game, "TextBMMoneyUser", before, before + 1000);
+    EXPECT_EQ(TableGame::moneyShown(kUserSlot), GameUtils::MoneyFormat(before, "$"));
+
+    game.press("ButtonClose");
+    game.press("ButtonGetGold");
+    game.run(2);
+    EXPECT_EQ(TableGame::moneyShown(kUserSlot), GameUtils::MoneyFormat(before + 51'000, "$"));
+    EXPECT_EQ(UserData::getInstance()->getMoney(), before + 51'000);
 }
 
 }  // namespace

@@ -68,20 +68,36 @@ void ClientMoney::showAhead(double money) {
 }
 
 double ClientMoney::shown() {
-    return getInstance()->_ahead.value_or(UserData::getInstance()->getMoney());
+    const ClientMoney* owner = getInstance();
+    if (const Hold oldest = owner->oldestHold()) {
+        return oldest->figure;
+    }
+    return owner->_ahead.value_or(UserData::getInstance()->getMoney());
 }
 
 ClientMoney::Hold ClientMoney::hold() {
+    return makeHold(false);
+}
+
+ClientMoney::Hold ClientMoney::holdLabels() {
+    return makeHold(true);
+}
+
+ClientMoney::Hold ClientMoney::makeHold(bool labelsOnly) {
     ClientMoney* owner = getInstance();
-    Hold hold = std::make_shared<const Holder>(
-        Holder{MessageHandler::getInstance()->postedCount(), engine::stage().runningScene()});
+    Hold hold = std::make_shared<const Holder>(Holder{MessageHandler::getInstance()->postedCount(),
+                                                      engine::stage().runningScene(), labelsOnly, shown()});
     std::erase_if(owner->_holds, [](const auto& ended) { return ended.expired(); });
     owner->_holds.push_back(hold);
     return hold;
 }
 
+void ClientMoney::ask() {
+    getInstance()->_askAnyway = true;
+}
+
 bool ClientMoney::isHeld() {
-    return getInstance()->held();
+    return getInstance()->oldestHold() != nullptr;
 }
 
 bool ClientMoney::init() {
@@ -121,10 +137,12 @@ void ClientMoney::report(std::optional<double> total) {
 }
 
 void ClientMoney::update(float /*seconds*/) {
-    if (held()) {
+    if (_askAnyway || !moneyHeld()) {
+        askIfBehind();
+    }
+    if (isHeld()) {
         return;
     }
-    askIfBehind();
     const double money = shown();
     // By index, as a follower may come while the figure is handed out.
     for (std::size_t index = 0; index < _followers.size(); ++index) {
@@ -135,9 +153,9 @@ void ClientMoney::update(float /*seconds*/) {
 }
 
 void ClientMoney::askIfBehind() {
-    if (_reported) {
-        const bool behind = _totalUnknown || _reportedWhileHeld || isBehind();
-        _reported = _totalUnknown = _reportedWhileHeld = false;
+    if (_reported || _askAnyway) {
+        const bool behind = _askAnyway || _totalUnknown || _reportedWhileHeld || isBehind();
+        _reported = _totalUnknown = _reportedWhileHeld = _askAnyway = false;
         if (behind) {
             MessageSender::requestUserData();
         }
@@ -148,12 +166,24 @@ bool ClientMoney::heldBeforeThisAnswer() const {
     const std::uint64_t thisAnswer = MessageHandler::getInstance()->postedCount();
     return std::ranges::any_of(_holds, [this, thisAnswer](const auto& hold) {
         const Hold held = hold.lock();
-        return holds(held) && held->posted < thisAnswer;
+        return holds(held) && !held->labelsOnly && held->posted < thisAnswer;
     });
 }
 
-bool ClientMoney::held() const {
-    return std::ranges::any_of(_holds, [this](const auto& hold) { return holds(hold.lock()); });
+bool ClientMoney::moneyHeld() const {
+    return std::ranges::any_of(_holds, [this](const auto& hold) {
+        const Hold held = hold.lock();
+        return holds(held) && !held->labelsOnly;
+    });
+}
+
+ClientMoney::Hold ClientMoney::oldestHold() const {
+    for (const auto& hold : _holds) {
+        if (Hold held = hold.lock(); holds(held)) {
+            return held;
+        }
+    }
+    return nullptr;
 }
 
 bool ClientMoney::holds(const Hold& hold) const {

@@ -27,14 +27,18 @@ class MoneyFollower;
 /// looked such an answer has left the client's figure other than the total it reported, has paid without
 /// a total, or came while the money was held. A screen holds the money while it shows an older figure on
 /// purpose: a reward's popup until it is claimed, a settlement until it ends. Until the hold ends, the
-/// screen shows no other figure: the figure it holds with comes first, then what came meanwhile.
+/// screen shows no other figure: the figure it holds with comes first, then what came meanwhile. The ladder
+/// holds only the labels while its reward waits, as its claim's total is asked for at once.
 ///
 /// Every label of the user's total follows the client's figure through a MoneyFollower: at the end of each
-/// frame that is not held, each one on stage is handed the figure (`shown`) and counts to it.
+/// frame that is not held, each one on stage is handed the figure (`shown`) and counts to it. While anything
+/// holds, every label stays at what it shows, and one that comes meanwhile shows what they held at.
 class ClientMoney : public engine::Node, public NodeSingleton<ClientMoney> {
     struct Holder {
         std::uint64_t posted;  ///< How many messages had been posted when it was made.
         const engine::Scene* scene;
+        bool labelsOnly;
+        double figure;  ///< What the labels showed when it was made.
     };
 
 public:
@@ -61,10 +65,16 @@ public:
     /// A total that the screens show before the client's figure takes it: in a match, what a taken card pays
     /// reaches the client's figure only with the settlement. The next figure taken replaces it.
     static void showAhead(double money);
-    /// What every label of the user's total shows: the client's figure, or a total shown ahead of it.
+    /// What every label of the user's total shows: the client's figure, or a total shown ahead of it; while
+    /// held, what the labels showed when the oldest hold was made.
     static double shown();
     static Hold hold();
-    /// The running scene holds the money back: its screen shows no new figure until the hold ends.
+    /// Holds every label of the user's total, but not the money: the figures still come and are asked for.
+    /// For a reward that a popup shows over another popup, whose claim has been answered with its total.
+    static Hold holdLabels();
+    /// Asks for the user's total at the end of this frame, even while the money is held.
+    static void ask();
+    /// The running scene holds the labels of the money: none shows a new figure until the hold ends.
     static bool isHeld();
 
     bool init() override;
@@ -74,13 +84,17 @@ public:
     void removeFollower(const MoneyFollower* follower) { std::erase(_followers, follower); }
 
 private:
+    static Hold makeHold(bool labelsOnly);
     void hear(MessageID id, const JsonDocument& answer);
     void report(std::optional<double> total);
     /// By a hold made before the answer being heard: one that a screen makes on hearing it, before or after
     /// this does, is not counted, as that screen shows the answer's figure with it; but it counts for every
     /// answer after, in the same frame too.
     bool heldBeforeThisAnswer() const;
-    bool held() const;
+    /// By a hold of the money itself, which also holds back asking.
+    bool moneyHeld() const;
+    /// The oldest hold that still holds, if any.
+    Hold oldestHold() const;
     bool holds(const Hold& hold) const;
     bool isBehind() const;
     void askIfBehind();
@@ -95,6 +109,7 @@ private:
     bool _reported = false;         ///< A report since the last look.
     bool _totalUnknown = false;     ///< Money was paid by an answer that carries no total.
     bool _reportedWhileHeld = false;
+    bool _askAnyway = false;
 };
 
 }  // namespace quav

@@ -37,6 +37,10 @@ void MoneyCounter::countFrom(double from, double to) {
                                                              _prefix);
 }
 
+void MoneyCounter::countBy(double amount) {
+    countFrom(shown(), _to + amount);
+}
+
 double MoneyCounter::shown() const {
     if (!_label->hasAction(kCountUpTag)) {
         return _to;

@@ -26,10 +26,10 @@ public:
     void countTo(double amount);
     /// Whatever is shown.
     void countFrom(double from, double to);
+    /// From what it shows to where it was heading and that much further.
+    void countBy(double amount);
     /// What the label shows now, in the middle of a count too.
     double shown() const;
-    /// While kept, it stays at what it shows, whatever the client's figure.
-    void keep(bool kept) { _follower.keep(kept); }
 
 private:
     engine::Handle<engine::Text> _label;

@@ -17,7 +17,7 @@ MoneyFollower::~MoneyFollower() {
 }
 
 bool MoneyFollower::follows() const {
-    return !_kept && _shownOn.isOnStage();
+    return _shownOn.isOnStage();
 }
 
 }  // namespace quav

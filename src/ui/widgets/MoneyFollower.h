@@ -20,16 +20,13 @@ public:
     MoneyFollower(const MoneyFollower&) = delete;
     MoneyFollower& operator=(const MoneyFollower&) = delete;
 
-    /// Its own screen keeps it at what it shows, as the ladder does until its reward is taken.
-    void keep(bool kept) { _kept = kept; }
-    /// On stage and not kept.
+    /// On stage.
     bool follows() const;
     void follow(double money) const { _follow(money); }
 
 private:
     const engine::Node& _shownOn;
     std::function<void(double)> _follow;
-    bool _kept = false;
 };
 
 }  // namespace quav
