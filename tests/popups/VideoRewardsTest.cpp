@@ -1,6 +1,9 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
@@ -292,6 +295,27 @@ TEST_F(VideoRewards, AVideoReportedWhileTheLadderClosesLeavesItsGiftForTheNextVi
     expectMoney(kMoney + 6000);
 }
 
+// What the gift of the ladder does once a step's wait has passed while the window was minimised.
+std::string giftAfterTheBackground(RunningGame& game) {
+    const auto stirs = [] { return RunningGame::shown("ImageGlow0") != nullptr; };
+    game.run(1);
+    const bool stirredBefore = stirs();
+    game.minimise(2 * kWait);
+    game.run(1.5);
+    const std::string seen =
+        fmt::format("the gift: {} before, {} after {:.0f} s in the background",
+                    stirredBefore ? "stirring" : "still", stirs() ? "stirring" : "still", 2 * kWait);
+    std::printf("%s\n", seen.c_str());
+    return seen;
+}
+
+TEST_F(VideoRewards, TheGiftStirsOnceAStepsWaitHasPassedInTheBackground) {
+    claim();
+    press("ButtonClose");
+    EXPECT_EQ(giftAfterTheBackground(*this),
+              "the gift: still before, stirring after 600 s in the background");
+}
+
 TEST_F(VideoRewards, TheResetTurnsRedInItsLastHalfHourAndStopsAtZero) {
     const auto midnight = GameUtils::getStartTimeOfNextDay(GameUtils::now());
     const auto isRedWith = [&](int secondsLeft) {
@@ -415,6 +439,23 @@ TEST_F(VideoRewardsAtTheTable, ARewardClaimedInTheFrameAfterItAppearsCountsToWha
     ASSERT_TRUE(TableGame::shown<RewardPopup>());
     tapInOneFrame(*TableGame::shown("ButtonGetGold"));
     expectCount(game, "TextBMMoneyUser", before, before + 1000);
+}
+
+TEST(VideoRewardsAtALaunchedTable, TheGiftStirsOnceAStepsWaitHasPassedInTheBackground) {
+    TableGame game;
+    game.host.setRemote("function_time_bonus_master_json", kLadder);
+    game.launchToQuietLobby(TableGame::kMoney);
+    game.sitDown(CityType::TwoSeats);
+    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+    TablePlayer(game).playUntilBreak();
+    game.run(1);
+    game.press("ButtonVideoBonusReward");
+    game.run(1);
+    game.press("ButtonGet");
+    game.press("ButtonGetGold");
+    game.press("ButtonClose");
+    EXPECT_EQ(giftAfterTheBackground(game), "the gift: still before, stirring after 600 s in the background");
+    EXPECT_TRUE(TablePlayer::isInBreak());
 }
 
 TEST(VideoRewardsAtTheTableOverAnHourlyBonus,

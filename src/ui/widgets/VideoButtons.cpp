@@ -1,7 +1,5 @@
 #include "ui/widgets/VideoButtons.h"
 
-#include <algorithm>
-
 #include "channel/MessageSender.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
@@ -10,6 +8,7 @@
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/GiftWobble.h"
 #include "ui/widgets/Rewards.h"
+#include "ui/widgets/SecondTicks.h"
 
 namespace quav {
 namespace {
@@ -19,7 +18,7 @@ using namespace engine::actions;
 constexpr float kWobbleSeconds = 0.4f;
 constexpr float kGlowTurnSeconds = 20;
 // A timer rather than a delay, which would be an ornament that moves nothing and keeps the screen from
-// resting.
+// resting. It reads the clock on its seconds, as the engine's time stops in the background.
 constexpr const char* kStirTimer = "stir";
 
 }  // namespace
@@ -45,10 +44,18 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
     _gift->setVisible(enabled);
     stillGift();
     if (enabled && availableAt >= 0) {
-        const double wait = std::max(GameUtils::secondsUntil(availableAt), 0.0);
         // On the box, so that stilling the gift also ends a wait that an earlier answer began.
-        _box->scheduleOnce(kStirTimer, static_cast<float>(wait), [this] { wobbleGift(); });
+        tickOnTheSeconds(
+            *_box, kStirTimer, [this, availableAt] { return !stirIfDue(availableAt); }, 0);
     }
+}
+
+bool VideoButtons::stirIfDue(double availableAt) {
+    if (GameUtils::secondsUntil(availableAt) > 0) {
+        return false;
+    }
+    wobbleGift();
+    return true;
 }
 
 void VideoButtons::changeLanguage() {

@@ -14,13 +14,15 @@ public:
     VideoButtons(const VideoButtons&) = delete;
     VideoButtons& operator=(const VideoButtons&) = delete;
 
-    /// With the ladder on, the gift is shown and starts to wobble at that epoch second; never if it is
-    /// negative.
+    /// With the ladder on, the gift is shown and starts to wobble once the clock has reached that epoch
+    /// second, time in the background counted too; never if it is negative.
     void setLadder(bool enabled, double availableAt);
     void changeLanguage();
 
 private:
     void stillGift();
+    /// Whether the time has come.
+    bool stirIfDue(double availableAt);
     void wobbleGift();
 
     engine::Handle<engine::Widget> _video;

@@ -63,6 +63,15 @@ void RunningGame::launchToQuietLobby(double money) {
     run(kLobbyEntranceSeconds);
 }
 
+void RunningGame::minimise(double seconds) {
+    if (!_application) {
+        throw std::logic_error("only a launched game can be minimised");
+    }
+    _application->enterBackground();
+    clock.advance(seconds);
+    _application->enterForeground();
+}
+
 void RunningGame::relaunch() {
     _application.reset();
     restart();

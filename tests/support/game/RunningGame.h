@@ -26,6 +26,9 @@ public:
     void launchToLobby();
     /// Starts it for a player who has had today's bonus and owns that much, and waits until the lobby rests.
     void launchToQuietLobby(double money = 100'000);
+    /// Goes to the background as the desktop does while its window is minimised, for that long on the clock,
+    /// and comes back: no frame runs meanwhile.
+    void minimise(double seconds);
     /// Quits and starts again on the same profile, as far as the splash or as far as the lobby.
     void relaunch();
     void relaunchToLobby();
