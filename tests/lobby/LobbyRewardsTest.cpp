@@ -158,6 +158,19 @@ TEST_F(LobbyRewardsTest, TheHourlyBonusCountsDownPaysOnceAndComesBackWaiting) {
     expectMoney(55'000);
 }
 
+TEST_F(LobbyRewardsTest, AReadyHourlyBonusWaitsAgainWhenTheClockIsSetBackBeforeItsTime) {
+    launchToQuietLobby(5000);
+    clock.advance(kSecondsPerHour);
+    run(1.5);
+    ASSERT_TRUE(shown("BMLabelGetNow"));
+    clock.advance(-kSecondsPerHour);
+    run(1.1);
+    EXPECT_FALSE(shown("BMLabelGetNow"));
+    EXPECT_THAT(textOf("BMLabelCountDown"), ::testing::StartsWith("00:14:5"));
+    press("ButtonHourlyBonus");
+    EXPECT_FALSE(hasPopup());
+}
+
 TEST_F(LobbyRewardsTest, WhatCameWhileAnHourlyBonusWaitedCountsUpWithIt) {
     launchToQuietLobby(5000);
     // A video paid, and a figure asked for elsewhere, before the claim.

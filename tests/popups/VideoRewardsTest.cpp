@@ -316,6 +316,21 @@ TEST_F(VideoRewards, TheGiftStirsOnceAStepsWaitHasPassedInTheBackground) {
               "the gift: still before, stirring after 600 s in the background");
 }
 
+TEST_F(VideoRewards, TheGiftFollowsTheClockBothWays) {
+    claim();
+    press("ButtonClose");
+    const auto stirsAfter = [&](double seconds) {
+        clock.advance(seconds);
+        run(1.1);
+        return shown("ImageGlow0") != nullptr;
+    };
+    EXPECT_FALSE(stirsAfter(kWait - 20));
+    EXPECT_TRUE(stirsAfter(20));
+    // Set back before the step's time, the step cannot be taken.
+    EXPECT_FALSE(stirsAfter(-kSecondsPerHour));
+    EXPECT_TRUE(stirsAfter(kSecondsPerHour));
+}
+
 TEST_F(VideoRewards, TheResetTurnsRedInItsLastHalfHourAndStopsAtZero) {
     const auto midnight = GameUtils::getStartTimeOfNextDay(GameUtils::now());
     const auto isRedWith = [&](int secondsLeft) {

@@ -86,11 +86,13 @@ void HourlyBonusButton::setState(HourlyBonusState state, double secondsLeft, dou
     _button->find<engine::Text>("BMLabelMoney")->setText(rewardText(amount));
     showTime(secondsLeft);
 
-    // Stopped first, as scheduling again would keep the old amount.
+    // Stopped first, as scheduling again would keep the old amount. A ready button goes on reading the clock
+    // too, which may be set back before the bonus is due again.
     _button->unschedule(kCountDownTimer);
-    if (state == HourlyBonusState::Waiting) {
-        tickOnTheSeconds(*_button, kCountDownTimer, [this, amount] { return tick(amount); });
-    } else if (ready) {
+    if (shown) {
+        tickOnTheSeconds(*_button, kCountDownTimer, [this, state, amount] { return tick(state, amount); });
+    }
+    if (ready) {
         _button->runInstead(sequence(eased(Ease::BackOut, scaleTo(kPulseSeconds, _homeScale * kPulseScale)),
                                      eased(Ease::BackIn, scaleTo(kPulseSeconds, _homeScale))),
                             Motion::Pulse);
@@ -106,16 +108,25 @@ void HourlyBonusButton::showTime(double seconds) {
         ->setText(GameUtils::getTimeTextFromNumber(std::max(seconds, 0.0)));
 }
 
-bool HourlyBonusButton::tick(double amount) {
-    if (const double left = secondsLeft(); left >= 0) {
-        showTime(left);
-        return true;
+bool HourlyBonusButton::tick(HourlyBonusState state, double amount) {
+    const double left = secondsLeft();
+    if (state == HourlyBonusState::Waiting && left < 0) {
+        setState(HourlyBonusState::Ready, 0, amount);
+        return false;
     }
-    setState(HourlyBonusState::Ready, 0, amount);
-    return false;
+    if (state == HourlyBonusState::Ready && left > 0) {
+        setState(HourlyBonusState::Waiting, left, amount);
+        return false;
+    }
+    if (state == HourlyBonusState::Waiting) {
+        showTime(left);
+    }
+    return true;
 }
 
 void HourlyBonusButton::slideOut() {
+    // Out of sight, it stays as it was until the claim shows the next bonus.
+    _button->unschedule(kCountDownTimer);
     const engine::Vec2 away{_button->size().width + kSlideBeyondWidth, 0};
     _button->setPosition(_hourlyButtonPosition);
     _button->runInstead(slideTo(_hourlyButtonPosition + away, 0), Motion::Slide);

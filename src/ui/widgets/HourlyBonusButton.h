@@ -29,8 +29,8 @@ public:
 private:
     double secondsLeft() const;
     void showTime(double seconds);
-    /// Whether the count-down goes on.
-    bool tick(double amount);
+    /// Whether the button stays in that state.
+    bool tick(HourlyBonusState state, double amount);
     void slideOut();
     void claim(double money, ClientMoney::Stamp came);
 

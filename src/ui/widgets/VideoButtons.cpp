@@ -42,20 +42,22 @@ VideoButtons::~VideoButtons() {
 void VideoButtons::setLadder(bool enabled, double availableAt) {
     _video->setVisible(!enabled);
     _gift->setVisible(enabled);
+    _box->unschedule(kStirTimer);
     stillGift();
     if (enabled && availableAt >= 0) {
-        // On the box, so that stilling the gift also ends a wait that an earlier answer began.
-        tickOnTheSeconds(
-            *_box, kStirTimer, [this, availableAt] { return !stirIfDue(availableAt); }, 0);
+        // For as long as the gift shows, as the clock may also be set back before that time.
+        const auto tick = [this, availableAt] {
+            showWhetherDue(availableAt);
+            return true;
+        };
+        tickOnTheSeconds(*_box, kStirTimer, tick, 0);
     }
 }
 
-bool VideoButtons::stirIfDue(double availableAt) {
-    if (GameUtils::secondsUntil(availableAt) > 0) {
-        return false;
+void VideoButtons::showWhetherDue(double availableAt) {
+    if (const bool due = GameUtils::secondsUntil(availableAt) <= 0; due != _stirring) {
+        due ? wobbleGift() : stillGift();
     }
-    wobbleGift();
-    return true;
 }
 
 void VideoButtons::changeLanguage() {
@@ -65,8 +67,8 @@ void VideoButtons::changeLanguage() {
 }
 
 void VideoButtons::stillGift() {
+    _stirring = false;
     _box->stopAllActions();
-    _box->unschedule(kStirTimer);
     _box->setScales(_giftScale);
     for (engine::Widget* glow : _glows) {
         glow->stopAllActions();
@@ -75,6 +77,7 @@ void VideoButtons::stillGift() {
 }
 
 void VideoButtons::wobbleGift() {
+    _stirring = true;
     _box->run(giftWobble(kWobbleSeconds, _giftScale));
     for (engine::Widget* glow : _glows) {
         glow->setVisible(true);

@@ -14,15 +14,14 @@ public:
     VideoButtons(const VideoButtons&) = delete;
     VideoButtons& operator=(const VideoButtons&) = delete;
 
-    /// With the ladder on, the gift is shown and starts to wobble once the clock has reached that epoch
-    /// second, time in the background counted too; never if it is negative.
+    /// With the ladder on, the gift is shown and wobbles while the clock is at or past that epoch second,
+    /// time in the background counted too; never if it is negative.
     void setLadder(bool enabled, double availableAt);
     void changeLanguage();
 
 private:
     void stillGift();
-    /// Whether the time has come.
-    bool stirIfDue(double availableAt);
+    void showWhetherDue(double availableAt);
     void wobbleGift();
 
     engine::Handle<engine::Widget> _video;
@@ -30,6 +29,7 @@ private:
     engine::Handle<engine::Widget> _box;
     std::vector<engine::Handle<engine::Widget>> _glows;
     engine::Vec2 _giftScale;
+    bool _stirring = false;
 };
 
 }  // namespace quav

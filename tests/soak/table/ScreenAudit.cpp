@@ -163,10 +163,10 @@ void expectMoney(const std::string& what, const std::string& shown, double money
 
 bool isTableAtRest() {
     const GPVorlScene* table = TableGame::table();
-    // The table's own actions move nothing; they are the pauses between moves. The hourly bonus counts down,
-    // and the jackpot's background flickers, for as long as the table is open.
+    // The table's own actions move nothing; they are the pauses between moves. The hourly bonus and the gift
+    // read the clock, and the jackpot's background flickers, for as long as the table is open.
     const auto beatsForEver = [](const engine::Node& node) {
-        return node.name() == "ButtonHourlyBonus" ||
+        return node.name() == "ButtonHourlyBonus" || node.name() == "ButtonVideoBonusReward" ||
                (node.name() == "bg" && node.parent() && node.parent()->name() == "LayoutJackpot");
     };
     const auto liesOnTable = [&](const engine::Node& node) {
