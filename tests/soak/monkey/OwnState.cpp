@@ -306,8 +306,9 @@ void checkHourlyButton(const std::string& what, const Node* node, bool ticksCaug
     log.countCheck(fmt::format("checked: {}, {}", what, ready ? "ready" : "waiting"));
 }
 
+// The ladder asks for the gift's state when it closes.
 void checkGift(const std::string& what, const Node* gift, Logbook& log) {
-    if (!gift || !gift->isShown()) {
+    if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>()) {
         return;
     }
     const double opensAt = ladderOpensAt();
@@ -338,10 +339,7 @@ void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
     checkLevelBar(*lobby, log);
     checkHourlyButton("the lobby's hourly bonus", findOnScene(*lobby, "ButtonHourlyBonus"), ticksCaughtUp,
                       log);
-    // The ladder asks for the gift's state when it closes.
-    if (!isPopupOnStage<VideoRewardsPopup>()) {
-        checkGift("the lobby's gift", findOnScene(*lobby, "ButtonVideoBonusReward"), log);
-    }
+    checkGift("the lobby's gift", findOnScene(*lobby, "ButtonVideoBonusReward"), log);
 }
 
 bool isUsersSeat(const Node& node) {
