@@ -25,6 +25,20 @@ constexpr const char* kLabelChecks[] = {
     "checked: the ladder's money under a popup", "checked: the profile's money under a popup",
     "checked: the seat's money at rest",         "checked: the seat's money under a popup"};
 
+// And what else tells the user of their own state.
+constexpr const char* kOwnStateChecks[] = {"checked: the mail marker",
+                                           "checked: the shop's marker",
+                                           "checked: the marker of place 1",
+                                           "checked: the lobby's level",
+                                           "checked: the lobby's level bar",
+                                           "checked: the lobby's hourly bonus, ready",
+                                           "checked: the lobby's hourly bonus, waiting",
+                                           "checked: the lobby's gift, stirring",
+                                           "checked: the lobby's gift, still",
+                                           "checked: the seat's level",
+                                           "checked: the table's hourly bonus, waiting",
+                                           "checked: the table's gift, still"};
+
 const std::map<MessageID, std::string> kOutcomes{
     {MessageID::EndMatch, "server: match ended"},
     {MessageID::ClaimJackpot, "server: pot claimed"},
@@ -59,6 +73,9 @@ Logbook::Logbook(bool trace)
         _tally[outcome] = 0;
     }
     for (const std::string check : kLabelChecks) {
+        _tally[check] = 0;
+    }
+    for (const std::string check : kOwnStateChecks) {
         _tally[check] = 0;
     }
 }

@@ -169,6 +169,7 @@ void Monkey::restart() {
 
 void Monkey::visitBackground() {
     _log.count("mishap: background");
+    _clockMovedAt = _secondsPassed;
     if (_dice.oneIn(2)) {
         engine::input().cancelTouch();
     }
@@ -188,6 +189,7 @@ void Monkey::jumpClock() {
         jump = -fromStart;
     }
     _log.count(jump < 0 ? "mishap: clock set back" : "mishap: clock set forward");
+    _clockMovedAt = _secondsPassed;
     _log.remark(fmt::format("by {:.0f} s", jump));
     _game.clock.advance(jump);
 }

@@ -40,7 +40,8 @@ private:
     /// Where the game waits for the player, checks what it shows once it has come to rest.
     void checkAtRest();
     /// Once the game has been quiet for a while where it waits for the player, under a popup too, checks
-    /// every label of the user's money on stage. It looks without touching, so the run goes on as without it.
+    /// every label of the user's money on stage, and what else tells the user of their own state. It looks
+    /// without touching, so the run goes on as without it.
     void checkMoneyLabels();
     void stepTowardsLobby(const Screen& screen);
     void leaveCover(const Screen& screen);
@@ -64,6 +65,8 @@ private:
     /// Since the last answer, change of the server's total or hold of the money.
     double _quietSince = 0;
     double _labelsCheckedAt = 0;
+    /// When the clock last moved by itself, by a jump or in the background.
+    double _clockMovedAt = 0;
     double _lastTotal = 0;
 };
 

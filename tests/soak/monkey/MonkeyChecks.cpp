@@ -14,6 +14,7 @@
 #include "soak/monkey/Logbook.h"
 #include "soak/monkey/MoneyLabels.h"
 #include "soak/monkey/Monkey.h"
+#include "soak/monkey/OwnState.h"
 #include "soak/monkey/Screen.h"
 #include "soak/table/ScreenAudit.h"
 #include "ui/widgets/ClientMoney.h"
@@ -30,6 +31,8 @@ constexpr double kSecondsToGetHome = 600;
 constexpr double kMoment = 0.3;
 // How often the labels of the money are looked at while the game is quiet.
 constexpr double kLabelCheckSeconds = 1;
+// Longer than a count-down waits from one tick to the next.
+constexpr double kLongestTickGap = 1.02;
 
 // The buttons that a player would take for a way out, the likeliest first.
 constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose", "ButtonReceive", "ButtonOk",
@@ -120,6 +123,7 @@ void Monkey::checkMoneyLabels() {
             _log.countCheck("checked: " + label.what + where);
         }
     }
+    checkOwnState(screen, _secondsPassed - _clockMovedAt > kLongestTickGap, _log);
 }
 
 void Monkey::goHome() {

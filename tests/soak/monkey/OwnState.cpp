@@ -1,0 +1,377 @@
+#include "soak/monkey/OwnState.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "bridge/RemoteConfig.h"
+#include "channel/Slot.h"
+#include "common/Calendar.h"
+#include "common/JsonHelper.h"
+#include "common/Numbers.h"
+#include "common/SettingsCodec.h"
+#include "engine/action/Scheduler.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "lobby/LobbyPlace.h"
+#include "lobby/LobbyScene.h"
+#include "popups/MailboxPopup.h"
+#include "popups/VideoRewardsPopup.h"
+#include "server/dispatch/AnswerItems.h"
+#include "server/profile/SvrLevel.h"
+#include "server/profile/SvrUserProfile.h"
+#include "server/services/LevelGroups.h"
+#include "server/services/SvrHourlyBonus.h"
+#include "server/services/SvrMailbox.h"
+#include "server/services/SvrShop.h"
+#include "server/services/SvrTimeBonus.h"
+#include "server/services/VideoLadder.h"
+#include "soak/Soak.h"
+#include "soak/monkey/Logbook.h"
+#include "soak/monkey/Screen.h"
+#include "support/game/TableGame.h"
+#include "table/GPVorlScene.h"
+#include "table/GPVorlUserSlotNode.h"
+#include "ui/base/InterfacePopupBoard.h"
+#include "ui/widgets/Rewards.h"
+
+namespace quav::soak {
+namespace {
+
+using engine::Node;
+using Wanted = std::function<bool(const Node&)>;
+
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+// A count-down ticks just past each second of the clock: 10 ms past it, and up to a millisecond later, as
+// the wait for the tick is taken from the clock's whole milliseconds. Timers may come this much early.
+constexpr std::int64_t kTickPastTheSecond = 10'000;
+constexpr std::int64_t kTickLatePastTheSecond = 11'000;
+constexpr std::int64_t kTimerEarliness = 10;
+// The gift waits whole seconds from the whole second that it is told in, so it may stir up to a second late;
+// its timer, of single precision, may also come a little early.
+constexpr double kGiftLateBy = 1;
+constexpr double kGiftTimerSlack = 0.01;
+
+// The server's records of the ladder, and what a new ladder starts from.
+constexpr const char* kLadderKey = "video_reward_data";
+constexpr const char* kProgressKey = "video_reward_user_data";
+constexpr const char* kFreshProgressFile = "video_reward_user_data.json";
+constexpr const char* kLadderTableKey = "function_time_bonus_master_json";
+constexpr const char* kLadderTableFile = "video_reward_master_data.json";
+constexpr const char* kLadderFile = "video_reward_data.json";
+
+constexpr const char* kMarker = "ImageNotify";
+
+// On the scene itself rather than in a popup, where buttons of the same names may lie.
+const Node* findOnScene(const Node& node, const Wanted& wanted) {
+    for (const auto& child : node.children()) {
+        if (dynamic_cast<const InterfacePopupBoard*>(child.get())) {
+            continue;
+        }
+        if (wanted(*child)) {
+            return child.get();
+        }
+        if (const Node* found = findOnScene(*child, wanted)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Node* findOnScene(const Node& node, std::string_view name) {
+    return findOnScene(node, [name](const Node& child) { return child.name() == name; });
+}
+
+bool isOnStage(const Node& node, const Wanted& wanted) {
+    return wanted(node) ||
+           std::ranges::any_of(node.children(), [&](const auto& child) { return isOnStage(*child, wanted); });
+}
+
+template <class T>
+const T* find(const Node& node, std::string_view name) {
+    return dynamic_cast<const T*>(findOnScene(node, name));
+}
+
+std::string shownOrNot(bool shown) {
+    return shown ? "shown" : "hidden";
+}
+
+std::string oneOf(const std::vector<std::string>& allowed) {
+    std::string text;
+    for (const std::string& each : allowed) {
+        text += (text.empty() ? "\"" : " or \"") + each + "\"";
+    }
+    return text;
+}
+
+void expectOneOf(const std::string& what, const std::string& shown, const std::vector<std::string>& allowed) {
+    if (std::ranges::count(allowed, shown) == 0) {
+        throw Fault(fmt::format("{}: the screen has \"{}\", the server {}", what, shown, oneOf(allowed)));
+    }
+}
+
+// What the server says.
+
+double serversMoney() {
+    return SvrUserProfile::getMoney();
+}
+
+// As the answers carry it.
+std::string mailboxTextOfServer() {
+    const JsonDocument answer = JsonHelper::parseStringToJson(
+        JsonObject().add("mailbox_list", SvrMailbox::_listMailbox, describeMailKey).toString());
+    return JsonHelper::convertValueToString(JsonHelper::getValue(answer, "mailbox_list"));
+}
+
+// As the list of tables of a profile's answer would say it now.
+bool offersTableWithinMeans() {
+    return std::ranges::any_of(SvrShop::getTables(), [](const SvrTable& table) {
+        const JsonDocument item = JsonHelper::parseStringToJson(describeTable(table).toString());
+        return JsonHelper::getInt(item, "table_status") == static_cast<int>(ShopStatus::Buyable) &&
+               serversMoney() >= JsonHelper::getDouble(item, "table_price");
+    });
+}
+
+// The ladder that a new day starts, chosen by the user's level.
+VideoLadder freshLadder() {
+    const JsonDocument table =
+        JsonHelper::parseStringToJson(RemoteConfig::getStringData(kLadderTableKey, kLadderTableFile));
+    if (JsonHelper::elements(table).empty()) {
+        return VideoLadder::parse(engine::files().read(kLadderFile).value_or(""));
+    }
+    const JsonValue* reached = findLevelGroup(table, SvrLevel::getLevel());
+    return VideoLadder::parse(JsonHelper::convertValueToString(reached ? *reached : table[0]));
+}
+
+// From when the server lets the player take a step of the ladder, a claim or a skip of the wait, as requests
+// that check the day would find; kNever when the day's rounds are over.
+double ladderOpensAt() {
+    const std::string ladderText = GameUtils::getStringForKeyUserDefault(kLadderKey);
+    const std::string progressText = GameUtils::getStringForKeyUserDefault(kProgressKey);
+    const JsonDocument record = JsonHelper::parseStringToJson(progressText);
+    VideoLadder ladder = VideoLadder::parse(ladderText);
+    VideoLadderProgress progress = VideoLadderProgress::parse(progressText);
+    if (ladderText.empty() || !record.IsObject() || record.ObjectEmpty() ||
+        GameUtils::dayDiff(GameUtils::now(), progress.lastClaimedAt) > 0) {
+        ladder = freshLadder();
+        progress = VideoLadderProgress::parse(engine::files().read(kFreshProgressFile).value_or(""));
+    }
+    if (!ladder.isSound() || progress.round >= ladder.maxRound) {
+        return SvrTimeBonus::kNever;
+    }
+    return progress.step >= ladder.skippableStep ? 0 : std::max(progress.availableAt, 0.0);
+}
+
+double wallSeconds() {
+    return static_cast<double>(engine::wallClock().microsecondsSinceEpoch()) / kMicrosecondsPerSecond;
+}
+
+// The whole seconds of the clock at which a count-down may have ticked last.
+std::vector<double> secondsOfLastTick() {
+    const std::int64_t intoTheSecond = engine::wallClock().microsecondsSinceEpoch() % kMicrosecondsPerSecond;
+    const double now = GameUtils::now();
+    if (intoTheSecond < kTickPastTheSecond - kTimerEarliness) {
+        return {now - 1};
+    }
+    if (intoTheSecond >= kTickLatePastTheSecond) {
+        return {now};
+    }
+    return {now, now - 1};
+}
+
+// What the screen shows.
+
+std::string textOf(const Node& node, std::string_view name) {
+    const auto* text = dynamic_cast<const engine::Text*>(node.descendantByName(name));
+    return text ? text->text() : "(none)";
+}
+
+std::string hourlyLook(bool ready, const std::string& countDown, const std::string& money) {
+    return ready ? "ready, " + money : "waiting " + countDown + ", " + money;
+}
+
+std::string giftLook(bool stirs) {
+    return stirs ? "stirring" : "still";
+}
+
+// "stirring", "still", or something between.
+std::string giftLookOf(const Node& gift) {
+    const bool boxMoves = gift.descendantByName("ImageBox")->hasActions();
+    const std::vector<const Node*> glows{gift.descendantByName("ImageGlow0"),
+                                         gift.descendantByName("ImageGlow1")};
+    if (boxMoves && std::ranges::all_of(
+                        glows, [](const Node* glow) { return glow->isVisible() && glow->hasActions(); })) {
+        return giftLook(true);
+    }
+    if (!boxMoves && std::ranges::none_of(glows, [](const Node* glow) { return glow->isVisible(); })) {
+        return giftLook(false);
+    }
+    return fmt::format("box {}, glows {} {}", boxMoves ? "wobbling" : "still",
+                       shownOrNot(glows[0]->isVisible()), shownOrNot(glows[1]->isVisible()));
+}
+
+// The checks.
+
+void checkMarker(const std::string& what, const Node& marker, bool truth, Logbook& log) {
+    expectOneOf(what, shownOrNot(marker.isShown()), {shownOrNot(truth)});
+    log.countCheck("checked: " + what);
+}
+
+// Of a button that shows.
+const Node* markerOf(const Node& lobby, std::string_view button) {
+    const Node* found = findOnScene(lobby, button);
+    return found && found->isShown() ? found->descendantByName(kMarker) : nullptr;
+}
+
+template <class Popup>
+bool isPopupOnStage() {
+    return isOnStage(*engine::stage().runningScene(),
+                     [](const Node& node) { return dynamic_cast<const Popup*>(&node) != nullptr; });
+}
+
+// The mailbox re-evaluates the marker when it closes.
+void checkMailMarker(const Node& lobby, Logbook& log) {
+    if (const Node* marker = markerOf(lobby, "ButtonMail"); marker && !isPopupOnStage<MailboxPopup>()) {
+        checkMarker("the mail marker", *marker, LobbyScene::hasNewMail(mailboxTextOfServer()), log);
+    }
+}
+
+void checkShopMarker(const Node& lobby, Logbook& log) {
+    if (const Node* marker = markerOf(lobby, "ButtonShop")) {
+        checkMarker("the shop's marker", *marker, offersTableWithinMeans(), log);
+    }
+}
+
+// What the player sees: a bought place hides its lock panel, and the marker with it, whatever the money.
+void checkPlaceMarkers(const Node& lobby, Logbook& log) {
+    for (const SvrCity& city : SvrShop::getCities()) {
+        const LobbyPlace* place = LobbyPlace::getLobbyPlaceByID(city.id);
+        const Node* layout =
+            place ? findOnScene(lobby,
+                                [place](const Node& node) {
+                                    return place->checkTouchCity(dynamic_cast<const engine::Widget*>(&node));
+                                })
+                  : nullptr;
+        if (layout && layout->isShown()) {
+            checkMarker(fmt::format("the marker of place {}", city.id),
+                        *layout->descendantByName("PanelLock")->descendantByName(kMarker),
+                        !SvrShop::isBuyCity(city.id) && serversMoney() >= city.purchase_price, log);
+        }
+    }
+}
+
+void checkLevel(const std::string& what, const Node& holder, Logbook& log) {
+    expectOneOf(what, textOf(holder, "TextLevel"), {fmt::format("Lv. {}", SvrLevel::getLevel())});
+    log.countCheck("checked: " + what);
+}
+
+void checkLevelBar(const Node& lobby, Logbook& log) {
+    const auto* bar = find<engine::Slider>(lobby, "LevelSlider");
+    const int needed = SvrLevel::getNextLevelExp();
+    const int percent = needed > 0 ? truncateTo<int>(SvrLevel::getLevelExp() * double{kPercent} / needed) : 0;
+    expectOneOf("the lobby's level bar", std::to_string(bar->percent()), {std::to_string(percent)});
+    log.countCheck("checked: the lobby's level bar");
+}
+
+// Once it is at rest: opaque, and neither sliding nor pulsing. The answer that showed it has started the
+// server's first wait, so that reading the amount stores nothing.
+void checkHourlyButton(const std::string& what, const Node* node, bool ticksCaughtUp, Logbook& log) {
+    const auto* button = dynamic_cast<const engine::Widget*>(node);
+    if (!button || !button->isShown() || button->opacity() != engine::kOpaque || button->hasActions() ||
+        !ticksCaughtUp) {
+        return;
+    }
+    const double due = SvrHourlyBonus::getCurrentHourlyBonusCountDown();
+    const std::string money = rewardText(SvrHourlyBonus::getCurrentHourlyBonus());
+    std::vector<std::string> allowed;
+    for (const double second : secondsOfLastTick()) {
+        // The last second shows 00:00:00 until the next tick makes it ready; an answer makes it ready at
+        // once.
+        if (const double left = due - second; left >= 0) {
+            allowed.push_back(hourlyLook(false, GameUtils::getTimeTextFromNumber(left), money));
+        }
+        if (due - second <= 0) {
+            allowed.push_back(hourlyLook(true, "", money));
+        }
+    }
+    const bool ready = button->isEnabled();
+    expectOneOf(what, hourlyLook(ready, textOf(*button, "BMLabelCountDown"), textOf(*button, "BMLabelMoney")),
+                allowed);
+    log.countCheck(fmt::format("checked: {}, {}", what, ready ? "ready" : "waiting"));
+}
+
+// The ladder asks for the gift's state when it closes.
+void checkGift(const std::string& what, const Node* gift, Logbook& log) {
+    if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>()) {
+        return;
+    }
+    const double opensAt = ladderOpensAt();
+    const double now = wallSeconds();
+    std::vector<std::string> allowed;
+    if (opensAt == SvrTimeBonus::kNever || now < opensAt - kGiftTimerSlack) {
+        allowed = {giftLook(false)};
+    } else if (now >= opensAt + kGiftLateBy + kGiftTimerSlack) {
+        allowed = {giftLook(true)};
+    } else {
+        allowed = {giftLook(true), giftLook(false)};
+    }
+    const std::string shown = giftLookOf(*gift);
+    expectOneOf(what, shown, allowed);
+    log.countCheck(fmt::format("checked: {}, {}", what, shown));
+}
+
+void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
+    const Node* lobby =
+        findOnScene(root, [](const Node& node) { return dynamic_cast<const LobbyScene*>(&node); });
+    if (!lobby) {
+        return;
+    }
+    checkMailMarker(*lobby, log);
+    checkShopMarker(*lobby, log);
+    checkPlaceMarkers(*lobby, log);
+    checkLevel("the lobby's level", *lobby, log);
+    checkLevelBar(*lobby, log);
+    checkHourlyButton("the lobby's hourly bonus", findOnScene(*lobby, "ButtonHourlyBonus"), ticksCaughtUp,
+                      log);
+    checkGift("the lobby's gift", findOnScene(*lobby, "ButtonVideoBonusReward"), log);
+}
+
+bool isUsersSeat(const Node& node) {
+    const auto* seat = dynamic_cast<const GPVorlUserSlotNode*>(&node);
+    return seat && seat->isActive() && seat->getSlotIdx() == kUserSlot;
+}
+
+// While it counts the money or climbs to a new level, it shows neither at rest.
+bool isMoving(const Node& seat) {
+    return engine::Scheduler::current()->isBusy([&](const Node& node) { return &node == &seat; });
+}
+
+void checkTable(const Node& table, bool ticksCaughtUp, Logbook& log) {
+    if (const Node* seat = findOnScene(table, isUsersSeat);
+        seat && seat->isShown() && seat->descendantByName("TextLevel") && !isMoving(*seat)) {
+        checkLevel("the seat's level", *seat, log);
+    }
+    if (const Node* strip = findOnScene(table, "LayoutRewards"); strip && strip->isShown()) {
+        checkHourlyButton("the table's hourly bonus", strip->descendantByName("ButtonHourlyBonus"),
+                          ticksCaughtUp, log);
+        checkGift("the table's gift", strip->descendantByName("ButtonVideoBonusReward"), log);
+    }
+}
+
+}  // namespace
+
+void checkOwnState(const Screen& screen, bool ticksCaughtUp, Logbook& log) {
+    if (screen.scene == "lobby") {
+        checkLobby(*engine::stage().runningScene(), ticksCaughtUp, log);
+    } else if (const Node* table = test::TableGame::table(); screen.scene == "table" && table) {
+        checkTable(*table, ticksCaughtUp, log);
+    }
+}
+
+}  // namespace quav::soak
