@@ -28,7 +28,8 @@ bool GetMoneyToPlayPopup::init() {
     for (const char* button : kGoldButtons) {
         onClickWithSound(_panel->find(button), [this] { onGetGoldButtonClick(); });
     }
-    _videoButtons.emplace(_panel->find("ButtonViewAds"), _panel->find("ButtonVideoBonusReward"));
+    // The scene's own buttons ask again for the ladder's state, and hand this popup the answer.
+    _videoButtons.emplace(_panel->find("ButtonViewAds"), _panel->find("ButtonVideoBonusReward"), false);
     changeLanguage(TextManager::getInstance()->getLanguageType());
     return true;
 }

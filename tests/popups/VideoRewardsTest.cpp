@@ -138,8 +138,12 @@ TEST_F(VideoRewards, AWholeDayWithAWaitASkipTheLotteryAndMidnight) {
     press("ButtonClose");
     ASSERT_FALSE(isOpen());
     expectMoney(kMoney + 13'000);
+    EXPECT_FALSE(shown("ImageGlow0")) << "the gift stirs when the day's rounds are over";
 
+    // The gift asks again for the new day's ladder, untouched.
     clock.set(GameUtils::getStartTimeOfNextDay(GameUtils::now()));
+    run(1.1);
+    EXPECT_TRUE(shown("ImageGlow0")) << "the gift is still on a new day";
     openLadder();
     EXPECT_THAT(rows(), ElementsAre("+1.000", "+2.000", "+3.000", "9.000"));
     claim();

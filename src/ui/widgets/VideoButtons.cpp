@@ -23,12 +23,13 @@ constexpr const char* kStirTimer = "stir";
 
 }  // namespace
 
-VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift)
+VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift, bool asksAgain)
     : _video(video),
       _gift(gift),
       _box(gift->find("ImageBox")),
       _glows{gift->find("ImageGlow0"), gift->find("ImageGlow1")},
-      _giftScale(_box->scales()) {
+      _giftScale(_box->scales()),
+      _asksAgain(asksAgain) {
     onClickWithSound(video, watchVideoForGold);
     onClickWithSound(gift, MessageSender::requestVideoRewardInfo);
     gift->setVisible(false);
@@ -44,20 +45,27 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
     _gift->setVisible(enabled);
     _box->unschedule(kStirTimer);
     stillGift();
-    if (enabled && availableAt >= 0) {
-        // For as long as the gift shows, as the clock may also be set back before that time.
-        const auto tick = [this, availableAt] {
-            showWhetherDue(availableAt);
-            return true;
+    if (enabled) {
+        const auto tick = [this, availableAt, answeredAt = GameUtils::now()] {
+            return followClock(availableAt, answeredAt);
         };
         tickOnTheSeconds(*_box, kStirTimer, tick, 0);
     }
 }
 
-void VideoButtons::showWhetherDue(double availableAt) {
-    if (const bool due = GameUtils::secondsUntil(availableAt) <= 0; due != _stirring) {
+// The server's answer holds for its own day, and for a clock that has not gone back before it: the time of a
+// step that was due then is not told.
+bool VideoButtons::followClock(double availableAt, double answeredAt) {
+    if (const double now = GameUtils::now(); now < answeredAt || !GameUtils::isInSameDay(now, answeredAt)) {
+        if (_asksAgain) {
+            MessageSender::requestVideoRewardEnable();
+        }
+        return false;
+    }
+    if (const bool due = availableAt >= 0 && GameUtils::secondsUntil(availableAt) <= 0; due != _stirring) {
         due ? wobbleGift() : stillGift();
     }
+    return true;
 }
 
 void VideoButtons::changeLanguage() {

@@ -8,8 +8,10 @@ namespace quav {
 /// opens the day's ladder. Handles the clicks of both.
 class VideoButtons {
 public:
-    /// `gift` is a "giftButton" of the layouts, or has the same parts.
-    VideoButtons(engine::Widget* video, engine::Widget* gift);
+    /// `gift` is a "giftButton" of the layouts, or has the same parts. Once the clock has gone back before
+    /// the ladder's last answer, or on to another day, they ask the server for its state again if
+    /// `asksAgain`; a popup whose scene's own buttons ask is handed the answer by the scene.
+    VideoButtons(engine::Widget* video, engine::Widget* gift, bool asksAgain = true);
     ~VideoButtons();
     VideoButtons(const VideoButtons&) = delete;
     VideoButtons& operator=(const VideoButtons&) = delete;
@@ -20,8 +22,9 @@ public:
     void changeLanguage();
 
 private:
+    /// Whether the answer still holds.
+    bool followClock(double availableAt, double answeredAt);
     void stillGift();
-    void showWhetherDue(double availableAt);
     void wobbleGift();
 
     engine::Handle<engine::Widget> _video;
@@ -29,6 +32,7 @@ private:
     engine::Handle<engine::Widget> _box;
     std::vector<engine::Handle<engine::Widget>> _glows;
     engine::Vec2 _giftScale;
+    bool _asksAgain;
     bool _stirring = false;
 };
 

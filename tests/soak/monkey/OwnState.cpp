@@ -53,10 +53,6 @@ constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr std::int64_t kTickPastTheSecond = 10'000;
 constexpr std::int64_t kTickLatePastTheSecond = 11'000;
 constexpr std::int64_t kTimerEarliness = 10;
-// The gift waits whole seconds from the whole second that it is told in, so it may stir up to a second late;
-// its timer, of single precision, may also come a little early.
-constexpr double kGiftLateBy = 1;
-constexpr double kGiftTimerSlack = 0.01;
 
 // The server's records of the ladder, and what a new ladder starts from.
 constexpr const char* kLadderKey = "video_reward_data";
@@ -166,10 +162,6 @@ double ladderOpensAt() {
         return SvrTimeBonus::kNever;
     }
     return progress.step >= ladder.skippableStep ? 0 : std::max(progress.availableAt, 0.0);
-}
-
-double wallSeconds() {
-    return static_cast<double>(engine::wallClock().microsecondsSinceEpoch()) / kMicrosecondsPerSecond;
 }
 
 // The whole seconds of the clock at which a count-down may have ticked last.
@@ -306,20 +298,15 @@ void checkHourlyButton(const std::string& what, const Node* node, bool ticksCaug
     log.countCheck(fmt::format("checked: {}, {}", what, ready ? "ready" : "waiting"));
 }
 
-// The ladder asks for the gift's state when it closes.
-void checkGift(const std::string& what, const Node* gift, Logbook& log) {
-    if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>()) {
+// The gift reads the clock on the count-downs' ticks. The ladder asks for the gift's state when it closes.
+void checkGift(const std::string& what, const Node* gift, bool ticksCaughtUp, Logbook& log) {
+    if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>() || !ticksCaughtUp) {
         return;
     }
     const double opensAt = ladderOpensAt();
-    const double now = wallSeconds();
     std::vector<std::string> allowed;
-    if (opensAt == SvrTimeBonus::kNever || now < opensAt - kGiftTimerSlack) {
-        allowed = {giftLook(false)};
-    } else if (now >= opensAt + kGiftLateBy + kGiftTimerSlack) {
-        allowed = {giftLook(true)};
-    } else {
-        allowed = {giftLook(true), giftLook(false)};
+    for (const double second : secondsOfLastTick()) {
+        allowed.push_back(giftLook(opensAt != SvrTimeBonus::kNever && second >= opensAt));
     }
     const std::string shown = giftLookOf(*gift);
     expectOneOf(what, shown, allowed);
@@ -339,7 +326,7 @@ void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
     checkLevelBar(*lobby, log);
     checkHourlyButton("the lobby's hourly bonus", findOnScene(*lobby, "ButtonHourlyBonus"), ticksCaughtUp,
                       log);
-    checkGift("the lobby's gift", findOnScene(*lobby, "ButtonVideoBonusReward"), log);
+    checkGift("the lobby's gift", findOnScene(*lobby, "ButtonVideoBonusReward"), ticksCaughtUp, log);
 }
 
 bool isUsersSeat(const Node& node) {
@@ -360,7 +347,7 @@ void checkTable(const Node& table, bool ticksCaughtUp, Logbook& log) {
     if (const Node* strip = findOnScene(table, "LayoutRewards"); strip && strip->isShown()) {
         checkHourlyButton("the table's hourly bonus", strip->descendantByName("ButtonHourlyBonus"),
                           ticksCaughtUp, log);
-        checkGift("the table's gift", strip->descendantByName("ButtonVideoBonusReward"), log);
+        checkGift("the table's gift", strip->descendantByName("ButtonVideoBonusReward"), ticksCaughtUp, log);
     }
 }
 
