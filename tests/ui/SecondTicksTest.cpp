@@ -25,5 +25,20 @@ TEST_F(SecondTicksTest, TheTicksEndWhenOneSaysSoOrTheTimerIsStopped) {
     EXPECT_EQ(ticks, before);
 }
 
+TEST_F(SecondTicksTest, ATickMayHandItsTimerToAnotherCountDown) {
+    engine::Node* node = addToScene();
+    int first = 0;
+    int second = 0;
+    tickOnTheSeconds(*node, "countDown", [&] {
+        ++first;
+        node->unschedule("countDown");
+        tickOnTheSeconds(*node, "countDown", [&] { return ++second < 100; });
+        return false;
+    });
+    run(5.5);
+    EXPECT_EQ(first, 1);
+    EXPECT_GE(second, 4);
+}
+
 }  // namespace
 }  // namespace quav::test

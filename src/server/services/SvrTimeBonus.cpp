@@ -83,6 +83,33 @@ void chooseLadder() {
     GameUtils::setStringForKeyUserDefault(kLadderKey, ladderForLevel(SvrLevel::getLevel()));
 }
 
+VideoLadderProgress freshProgress() {
+    VideoLadderProgress progress =
+        VideoLadderProgress::parse(engine::files().read("video_reward_user_data.json").value_or(""));
+    progress.lastClaimedAt = now();
+    return progress;
+}
+
+bool needsReset(bool checkDay) {
+    return !hasStoredRecords() ||
+           (checkDay && GameUtils::dayDiff(now(), SvrTimeBonus::getLastVideoRewardClaimedTime()) > 0);
+}
+
+// The records as the day check would leave them, without storing anything.
+Climb climbAfterDayCheck() {
+    if (needsReset(true)) {
+        return Climb{VideoLadder::parse(ladderForLevel(SvrLevel::getLevel())), freshProgress()};
+    }
+    return Climb();
+}
+
+double firstActionTime(const Climb& climb) {
+    if (!climb.ladder.isSound() || climb.progress.round >= climb.ladder.maxRound) {
+        return SvrTimeBonus::kNever;
+    }
+    return climb.canSkip() ? 0 : std::max(climb.progress.availableAt, 0.0);
+}
+
 }  // namespace
 
 bool SvrTimeBonus::isVideoRewardEnabled() {
@@ -92,14 +119,11 @@ bool SvrTimeBonus::isVideoRewardEnabled() {
 
 void SvrTimeBonus::initVideoRewardDatas() {
     chooseLadder();
-    auto progress =
-        VideoLadderProgress::parse(engine::files().read("video_reward_user_data.json").value_or(""));
-    progress.lastClaimedAt = now();
-    store(progress);
+    store(freshProgress());
 }
 
 void SvrTimeBonus::checkAndResetVideoRewardDataOnNewDay(bool checkDay) {
-    if (!hasStoredRecords() || (checkDay && GameUtils::dayDiff(now(), getLastVideoRewardClaimedTime()) > 0)) {
+    if (needsReset(checkDay)) {
         initVideoRewardDatas();
     }
 }
@@ -159,12 +183,12 @@ std::string SvrTimeBonus::skipVideoRewardStep() {
 
 double SvrTimeBonus::getCurrentVideoRewardAvailableAt(bool checkDay) {
     checkAndResetVideoRewardDataOnNewDay(checkDay);
-    const Climb climb;
-    if (!climb.ladder.isSound() || climb.progress.round >= climb.ladder.maxRound) {
-        return kNever;
-    }
-    const bool isWaiting = climb.progress.availableAt - now() >= 1;
-    return isWaiting && !climb.canSkip() ? climb.progress.availableAt : now();
+    const double at = firstActionTime(Climb());
+    return at == kNever || at - now() >= 1 ? at : now();
+}
+
+double SvrTimeBonus::getVideoRewardFirstActionTime() {
+    return firstActionTime(climbAfterDayCheck());
 }
 
 double SvrTimeBonus::getVideoRewardResetTime() {

@@ -30,6 +30,9 @@ public:
 
     /// From when there is something to claim or to skip, or kNever.
     static double getCurrentVideoRewardAvailableAt(bool checkDay);
+    /// The same as the day check would leave it, read without storing anything: the first epoch second of
+    /// a claim, 0 for a wait that a video skips, or kNever.
+    static double getVideoRewardFirstActionTime();
     static double getVideoRewardResetTime();
     static double getLastVideoRewardClaimedTime();
     /// A record without that time is given the current one.

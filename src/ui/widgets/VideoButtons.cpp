@@ -4,6 +4,7 @@
 #include "common/Calendar.h"
 #include "common/Text.h"
 #include "engine/action/Actions.h"
+#include "engine/scene/Stage.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/ClickSound.h"
 #include "ui/widgets/GiftWobble.h"
@@ -20,6 +21,14 @@ constexpr float kGlowTurnSeconds = 20;
 // A timer rather than a delay, which would be an ornament that moves nothing and keeps the screen from
 // resting. It reads the clock on its seconds, as the engine's time stops in the background.
 constexpr const char* kStirTimer = "stir";
+
+bool liesOnRunningScene(const engine::Node& node) {
+    const engine::Node* root = &node;
+    while (root->parent()) {
+        root = root->parent();
+    }
+    return root == engine::stage().runningScene();
+}
 
 }  // namespace
 
@@ -54,9 +63,13 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
 }
 
 // The server's answer holds for its own day, and for a clock that has not gone back before it: the time of a
-// step that was due then is not told.
+// step that was due then is not told. A gift out of sight, as at a table during a match or on a scene that is
+// going, asks once it shows, unless whatever shows it asks first.
 bool VideoButtons::followClock(double availableAt, double answeredAt) {
     if (const double now = GameUtils::now(); now < answeredAt || !GameUtils::isInSameDay(now, answeredAt)) {
+        if (!_gift->isShown() || !liesOnRunningScene(*_gift)) {
+            return true;
+        }
         if (_asksAgain) {
             MessageSender::requestVideoRewardEnable();
         }

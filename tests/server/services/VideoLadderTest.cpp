@@ -1,3 +1,4 @@
+#include "common/SettingsCodec.h"
 #include "common/Text.h"
 #include "server/ServiceTest.h"
 #include "server/services/SvrTimeBonus.h"
@@ -69,6 +70,23 @@ TEST_F(Ladder, ClosesAfterItsRoundsUntilTheNextDay) {
     passDays(-1);
     EXPECT_EQ(availableAt(), -1) << "turning the clock back does not help";
     passDays(2);
+    EXPECT_EQ(availableAt(), now());
+}
+
+TEST_F(Ladder, TheTimeOfItsNextActionIsReadWithoutStoringAnything) {
+    const auto progress = [] { return GameUtils::getStringForKeyUserDefault("video_reward_user_data"); };
+    claim();
+    EXPECT_EQ(SvrTimeBonus::getVideoRewardFirstActionTime(), now() + kWait);
+    waitAndClaim(1);
+    EXPECT_EQ(SvrTimeBonus::getVideoRewardFirstActionTime(), 0) << "a video would do";
+    waitAndClaim(6);
+    EXPECT_EQ(SvrTimeBonus::getVideoRewardFirstActionTime(), SvrTimeBonus::kNever);
+
+    // As a new day would start the ladder again, but only a request does.
+    passDays(1);
+    const std::string before = progress();
+    EXPECT_EQ(SvrTimeBonus::getVideoRewardFirstActionTime(), 0);
+    EXPECT_EQ(progress(), before);
     EXPECT_EQ(availableAt(), now());
 }
 

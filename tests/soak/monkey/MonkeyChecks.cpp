@@ -31,8 +31,9 @@ constexpr double kSecondsToGetHome = 600;
 constexpr double kMoment = 0.3;
 // How often the labels of the money are looked at while the game is quiet.
 constexpr double kLabelCheckSeconds = 1;
-// Longer than a count-down waits from one tick to the next.
-constexpr double kLongestTickGap = 1.02;
+// Longer than a count-down waits from one tick to the next: a second and a little, and the longest frame, in
+// which a tick may come late. The first tick after the clock moves still comes where the seconds used to be.
+constexpr double kLongestTickGap = 1.3;
 
 // The buttons that a player would take for a way out, the likeliest first.
 constexpr const char* kWaysOut[] = {"ButtonQuit", "ButtonGetGold", "ButtonClose", "ButtonReceive", "ButtonOk",

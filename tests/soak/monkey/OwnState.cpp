@@ -7,16 +7,13 @@
 
 #include <fmt/core.h>
 
-#include "bridge/RemoteConfig.h"
 #include "channel/Slot.h"
 #include "common/Calendar.h"
 #include "common/JsonHelper.h"
 #include "common/Numbers.h"
-#include "common/SettingsCodec.h"
 #include "engine/action/Scheduler.h"
 #include "engine/base/WallClock.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lobby/LobbyPlace.h"
@@ -26,12 +23,10 @@
 #include "server/dispatch/AnswerItems.h"
 #include "server/profile/SvrLevel.h"
 #include "server/profile/SvrUserProfile.h"
-#include "server/services/LevelGroups.h"
 #include "server/services/SvrHourlyBonus.h"
 #include "server/services/SvrMailbox.h"
 #include "server/services/SvrShop.h"
 #include "server/services/SvrTimeBonus.h"
-#include "server/services/VideoLadder.h"
 #include "soak/Soak.h"
 #include "soak/monkey/Logbook.h"
 #include "soak/monkey/Screen.h"
@@ -53,14 +48,6 @@ constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr std::int64_t kTickPastTheSecond = 10'000;
 constexpr std::int64_t kTickLatePastTheSecond = 11'000;
 constexpr std::int64_t kTimerEarliness = 10;
-
-// The server's records of the ladder, and what a new ladder starts from.
-constexpr const char* kLadderKey = "video_reward_data";
-constexpr const char* kProgressKey = "video_reward_user_data";
-constexpr const char* kFreshProgressFile = "video_reward_user_data.json";
-constexpr const char* kLadderTableKey = "function_time_bonus_master_json";
-constexpr const char* kLadderTableFile = "video_reward_master_data.json";
-constexpr const char* kLadderFile = "video_reward_data.json";
 
 constexpr const char* kMarker = "ImageNotify";
 
@@ -132,36 +119,6 @@ bool offersTableWithinMeans() {
         return JsonHelper::getInt(item, "table_status") == static_cast<int>(ShopStatus::Buyable) &&
                serversMoney() >= JsonHelper::getDouble(item, "table_price");
     });
-}
-
-// The ladder that a new day starts, chosen by the user's level.
-VideoLadder freshLadder() {
-    const JsonDocument table =
-        JsonHelper::parseStringToJson(RemoteConfig::getStringData(kLadderTableKey, kLadderTableFile));
-    if (JsonHelper::elements(table).empty()) {
-        return VideoLadder::parse(engine::files().read(kLadderFile).value_or(""));
-    }
-    const JsonValue* reached = findLevelGroup(table, SvrLevel::getLevel());
-    return VideoLadder::parse(JsonHelper::convertValueToString(reached ? *reached : table[0]));
-}
-
-// From when the server lets the player take a step of the ladder, a claim or a skip of the wait, as requests
-// that check the day would find; kNever when the day's rounds are over.
-double ladderOpensAt() {
-    const std::string ladderText = GameUtils::getStringForKeyUserDefault(kLadderKey);
-    const std::string progressText = GameUtils::getStringForKeyUserDefault(kProgressKey);
-    const JsonDocument record = JsonHelper::parseStringToJson(progressText);
-    VideoLadder ladder = VideoLadder::parse(ladderText);
-    VideoLadderProgress progress = VideoLadderProgress::parse(progressText);
-    if (ladderText.empty() || !record.IsObject() || record.ObjectEmpty() ||
-        GameUtils::dayDiff(GameUtils::now(), progress.lastClaimedAt) > 0) {
-        ladder = freshLadder();
-        progress = VideoLadderProgress::parse(engine::files().read(kFreshProgressFile).value_or(""));
-    }
-    if (!ladder.isSound() || progress.round >= ladder.maxRound) {
-        return SvrTimeBonus::kNever;
-    }
-    return progress.step >= ladder.skippableStep ? 0 : std::max(progress.availableAt, 0.0);
 }
 
 // The whole seconds of the clock at which a count-down may have ticked last.
@@ -303,7 +260,7 @@ void checkGift(const std::string& what, const Node* gift, bool ticksCaughtUp, Lo
     if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>() || !ticksCaughtUp) {
         return;
     }
-    const double opensAt = ladderOpensAt();
+    const double opensAt = SvrTimeBonus::getVideoRewardFirstActionTime();
     std::vector<std::string> allowed;
     for (const double second : secondsOfLastTick()) {
         allowed.push_back(giftLook(opensAt != SvrTimeBonus::kNever && second >= opensAt));
