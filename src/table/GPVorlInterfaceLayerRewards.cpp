@@ -28,6 +28,8 @@ void GPVorlInterfaceLayer::initRewards() {
             }
             updateMoney();
         });
+    // Until the first answer tells of the bonus, as a strip shown before it would offer an empty wait.
+    _hourlyButton->setState(HourlyBonusState::Hidden, 0, 0);
     showLayoutRewards(false);
 }
 

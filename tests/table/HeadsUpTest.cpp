@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cards/GPVorlControlCardLayer.h"
+#include "channel/Message.h"
 #include "channel/MessageSender.h"
+#include "channel/ServerManager.h"
 #include "common/Globals.h"
 #include "common/MoneyText.h"
 #include "common/Text.h"
@@ -229,6 +231,15 @@ TEST(HeadsUp, TheHourlyBonusIsPaidInTheBreak) {
     EXPECT_NE(game.moneyShown(kUserSlot), before);
     trace.expectRisingTo(SvrUserProfile::getMoney());
     EXPECT_TRUE(game.shown("BMLabelCountDown"));
+}
+
+TEST(HeadsUp, ARewardStripShownBeforeTheHourlyBonusIsKnownLeavesItsButtonOut) {
+    TableGame game;
+    game.sitDown(CityType::TwoSeats);
+    sendToClient(makeMessage(MessageID::VideoRewardEnableAnswer).add("result", true).document());
+    game.run(0.5);
+    EXPECT_TRUE(game.shown("ButtonVideoBonusReward"));
+    EXPECT_FALSE(game.shown("ButtonHourlyBonus"));
 }
 
 TEST(HeadsUp, AVideoPaysWhatItsButtonSays) {

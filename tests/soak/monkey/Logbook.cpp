@@ -29,6 +29,7 @@ constexpr const char* kLabelChecks[] = {
 constexpr const char* kOwnStateChecks[] = {"checked: the mail marker",
                                            "checked: the shop's marker",
                                            "checked: the marker of place 1",
+                                           "checked: the lobby's name",
                                            "checked: the lobby's level",
                                            "checked: the lobby's level bar",
                                            "checked: the lobby's hourly bonus, ready",

@@ -220,6 +220,11 @@ void checkLevel(const std::string& what, const Node& holder, Logbook& log) {
     log.countCheck("checked: " + what);
 }
 
+void checkName(const Node& lobby, Logbook& log) {
+    expectOneOf("the lobby's name", textOf(lobby, "TextBMNameUser"), {SvrUserProfile::getName()});
+    log.countCheck("checked: the lobby's name");
+}
+
 void checkLevelBar(const Node& lobby, Logbook& log) {
     const auto* bar = find<engine::Slider>(lobby, "LevelSlider");
     const int needed = SvrLevel::getNextLevelExp();
@@ -279,6 +284,7 @@ void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
     checkMailMarker(*lobby, log);
     checkShopMarker(*lobby, log);
     checkPlaceMarkers(*lobby, log);
+    checkName(*lobby, log);
     checkLevel("the lobby's level", *lobby, log);
     checkLevelBar(*lobby, log);
     checkHourlyButton("the lobby's hourly bonus", findOnScene(*lobby, "ButtonHourlyBonus"), ticksCaughtUp,
