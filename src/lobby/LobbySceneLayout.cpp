@@ -15,6 +15,7 @@
 #include "lobby/LobbySettingBoard.h"
 #include "lobby/LobbyShopTableBoard.h"
 #include "popups/ExitQuestion.h"
+#include "popups/FreeGoldOffer.h"
 #include "popups/LeaderboardPopup.h"
 #include "ui/base/Avatar.h"
 #include "ui/base/BoardManager.h"
@@ -91,7 +92,9 @@ void LobbyScene::connectButtons() {
     _root->find("ButtonHelp")->onClick(playClick);
 
     _promoteButtons = {_root->find("ButtonPromoteGame1"), _root->find("ButtonPromoteGame2")};
-    _videoButtons.emplace(_root->find("ButtonFreeGold"), _root->find("ButtonVideoBonusReward"));
+    // An open offer's gift asks for the ladder's state, whose answer reaches both.
+    _videoButtons.emplace(_root->find("ButtonFreeGold"), _root->find("ButtonVideoBonusReward"),
+                          [this] { return isOfferOpen(this); });
     _hourlyButton.emplace(_root->find("ButtonHourlyBonus"));
 
     Widget* profile = _root->find("PanelInfoUser");

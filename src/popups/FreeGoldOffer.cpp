@@ -52,6 +52,10 @@ void updateOfferVideo(engine::Node* scene, const JsonValue& answer) {
     }
 }
 
+bool isOfferOpen(engine::Node* scene) {
+    return openOffer(scene) != nullptr;
+}
+
 bool updateOfferLadder(engine::Node* scene, const JsonValue& answer) {
     GetMoneyToPlayPopup* offer = openOffer(scene);
     if (offer) {

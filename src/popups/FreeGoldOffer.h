@@ -16,5 +16,6 @@ void showFreeGoldOffer(engine::Node* scene, const JsonValue& answer);
 void updateOfferVideo(engine::Node* scene, const JsonValue& answer);
 /// Hands a VideoRewardEnableAnswer to the open offer; false if there is none.
 bool updateOfferLadder(engine::Node* scene, const JsonValue& answer);
+bool isOfferOpen(engine::Node* scene);
 
 }  // namespace quav

@@ -28,8 +28,7 @@ bool GetMoneyToPlayPopup::init() {
     for (const char* button : kGoldButtons) {
         onClickWithSound(_panel->find(button), [this] { onGetGoldButtonClick(); });
     }
-    // The scene's own buttons ask again for the ladder's state, and hand this popup the answer.
-    _videoButtons.emplace(_panel->find("ButtonViewAds"), _panel->find("ButtonVideoBonusReward"), false);
+    _videoButtons.emplace(_panel->find("ButtonViewAds"), _panel->find("ButtonVideoBonusReward"));
     changeLanguage(TextManager::getInstance()->getLanguageType());
     return true;
 }

@@ -19,7 +19,8 @@ void GPVorlInterfaceLayer::initRewards() {
                                                    strip->child("ButtonVideoBonusReward"));
     _hourlyButton =
         std::make_unique<HourlyBonusButton>(strip->child("ButtonHourlyBonus"), [this](double money) {
-            // A settlement under way shows its own figures, this claim among them, and the rest once it ends.
+            // A settlement under way shows its own figures, this claim among them, and the rest once it ends;
+            // a ladder's reward that waits holds the seat too, which then follows the figure.
             if (ClientMoney::isHeld()) {
                 return;
             }

@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "channel/Message.h"
 #include "channel/MessageHandler.h"
 #include "channel/MessageSender.h"
+#include "channel/ServerManager.h"
 #include "channel/Slot.h"
 #include "common/Calendar.h"
 #include "common/Text.h"
@@ -17,9 +19,11 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyInfoUserBoard.h"
 #include "lobby/LobbyScene.h"
+#include "popups/GetMoneyToPlayPopup.h"
 #include "popups/RewardPopup.h"
 #include "popups/VideoRewardsPopup.h"
 #include "popups/YesNoConfirmPopup.h"
+#include "server/services/SvrTimeBonus.h"
 #include "support/game/CountDown.h"
 #include "support/game/CountTrace.h"
 #include "support/game/Shortcuts.h"
@@ -475,6 +479,64 @@ TEST(VideoRewardsAtALaunchedTable, TheGiftStirsOnceAStepsWaitHasPassedInTheBackg
     game.press("ButtonClose");
     EXPECT_EQ(giftAfterTheBackground(game), "the gift: still before, stirring after 600 s in the background");
     EXPECT_TRUE(TablePlayer::isInBreak());
+}
+
+// A step claimed, whose wait no video skips, and that much later.
+void climbPastTheFirstStep(TableGame& game, double later) {
+    SvrTimeBonus::initVideoRewardDatas();
+    bool lottery = false;
+    ASSERT_GT(SvrTimeBonus::claimVideoRewardBonus(lottery), 0);
+    game.clock.advance(later);
+}
+
+bool stirs(const engine::Node* gift) {
+    return gift->descendantByName("ImageGlow0")->isShown();
+}
+
+TEST(VideoRewardsAtTheTableDuringAMatch, TheMoneyOffersGiftAsksAgainOnceTheClockIsSetBack) {
+    TableGame game;
+    game.host.setRemote("function_time_bonus_master_json", kLadder);
+    game.sitDown(CityType::TwoSeats);
+    climbPastTheFirstStep(game, kWait + 60);
+    std::vector<JsonObject> offers(1);
+    offers[0]
+        .add("savior_type", 1)
+        .add("savior_status", 1)
+        .add("video_reward_enable", true)
+        .add("video_reward_available_at", GameUtils::now());
+    sendToClient(makeMessage(MessageID::ShowGoldBonusPopupAnswer)
+                     .add("result", 1)
+                     .add("savior_list", offers)
+                     .document());
+    game.run(1);
+    const auto* offer = TableGame::shown<GetMoneyToPlayPopup>();
+    ASSERT_TRUE(offer);
+    const bool before = stirs(offer->descendantByName("ButtonVideoBonusReward"));
+
+    // Before the step's time again, though after the offer's answer.
+    game.clock.advance(-120);
+    game.run(1.5);
+    const bool after = stirs(offer->descendantByName("ButtonVideoBonusReward"));
+    std::printf("the offer's gift: %s, then %s once the clock is set back\n", before ? "stirring" : "still",
+                after ? "stirring" : "still");
+    EXPECT_TRUE(before);
+    EXPECT_FALSE(after);
+}
+
+TEST(VideoRewardsAtTheTableDuringAMatch, AHiddenGiftAsksNothingWhenTheDayTurns) {
+    TableGame game;
+    game.sitDown(CityType::TwoSeats);
+    TablePlayer player(game);
+    player.playUntilBreak();
+    player.press("ButtonContinue");
+    player.playUntil(TablePlayer::isAsked);
+    int answers = 0;
+    game.listen(
+        [&](MessageID id, const JsonDocument&) { answers += id == MessageID::VideoRewardEnableAnswer; });
+    game.clock.set(GameUtils::getStartTimeOfNextDay(GameUtils::now()));
+    game.run(1.5);
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(TableGame::shown("LayoutRewards"));
 }
 
 TEST(VideoRewardsAtTheTableOverAnHourlyBonus,

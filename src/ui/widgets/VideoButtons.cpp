@@ -32,13 +32,13 @@ bool liesOnRunningScene(const engine::Node& node) {
 
 }  // namespace
 
-VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift, bool asksAgain)
+VideoButtons::VideoButtons(engine::Widget* video, engine::Widget* gift, std::function<bool()> othersAsk)
     : _video(video),
       _gift(gift),
       _box(gift->find("ImageBox")),
       _glows{gift->find("ImageGlow0"), gift->find("ImageGlow1")},
       _giftScale(_box->scales()),
-      _asksAgain(asksAgain) {
+      _othersAsk(std::move(othersAsk)) {
     onClickWithSound(video, watchVideoForGold);
     onClickWithSound(gift, MessageSender::requestVideoRewardInfo);
     gift->setVisible(false);
@@ -64,13 +64,13 @@ void VideoButtons::setLadder(bool enabled, double availableAt) {
 
 // The server's answer holds for its own day, and for a clock that has not gone back before it: the time of a
 // step that was due then is not told. A gift out of sight, as at a table during a match or on a scene that is
-// going, asks once it shows, unless whatever shows it asks first.
+// going, asks once it shows, unless whatever shows it asks first. Either way it waits for the next answer.
 bool VideoButtons::followClock(double availableAt, double answeredAt) {
     if (const double now = GameUtils::now(); now < answeredAt || !GameUtils::isInSameDay(now, answeredAt)) {
         if (!_gift->isShown() || !liesOnRunningScene(*_gift)) {
             return true;
         }
-        if (_asksAgain) {
+        if (!_othersAsk || !_othersAsk()) {
             MessageSender::requestVideoRewardEnable();
         }
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/Widget.h"
 
 namespace quav {
@@ -9,9 +11,9 @@ namespace quav {
 class VideoButtons {
 public:
     /// `gift` is a "giftButton" of the layouts, or has the same parts. Once the clock has gone back before
-    /// the ladder's last answer, or on to another day, they ask the server for its state again if
-    /// `asksAgain`; a popup whose scene's own buttons ask is handed the answer by the scene.
-    VideoButtons(engine::Widget* video, engine::Widget* gift, bool asksAgain = true);
+    /// the ladder's last answer, or on to another day, they ask the server for its state again, unless
+    /// `othersAsk` says that other buttons that are handed the same answer ask instead.
+    VideoButtons(engine::Widget* video, engine::Widget* gift, std::function<bool()> othersAsk = {});
     ~VideoButtons();
     VideoButtons(const VideoButtons&) = delete;
     VideoButtons& operator=(const VideoButtons&) = delete;
@@ -32,7 +34,7 @@ private:
     engine::Handle<engine::Widget> _box;
     std::vector<engine::Handle<engine::Widget>> _glows;
     engine::Vec2 _giftScale;
-    bool _asksAgain;
+    std::function<bool()> _othersAsk;
     bool _stirring = false;
 };
 
