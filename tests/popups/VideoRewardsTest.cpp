@@ -401,6 +401,7 @@ TEST_F(LadderAmongRewards, AStepClaimedOverAnHourlyBonusCountsOnlyItsOwnRewardUn
     EXPECT_EQ(UserData::getInstance()->getMoney(), money());
     tapInOneFrame(*shown("ButtonGetGold"));
     expectCount(kMoney, kMoney + 1000);
+    std::printf("with the hourly bonus unclaimed, the lobby shows %.0f\n", lobbysMoney());
     EXPECT_EQ(lobbysMoney(), kMoney);
 
     press("ButtonClose");
@@ -558,6 +559,8 @@ TEST(VideoRewardsAtTheTableOverAnHourlyBonus,
     game.step();
     tapInOneFrame(*TableGame::shown("ButtonGetGold"));
     expectCount(game, "TextBMMoneyUser", before, before + 1000);
+    std::printf("with the hourly bonus unclaimed, the seat shows %s\n",
+                TableGame::moneyShown(kUserSlot).c_str());
     EXPECT_EQ(TableGame::moneyShown(kUserSlot), GameUtils::MoneyFormat(before, "$"));
 
     game.press("ButtonClose");

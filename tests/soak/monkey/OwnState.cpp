@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "lobby/LobbyPlace.h"
 #include "lobby/LobbyScene.h"
+#include "popups/GetMoneyToPlayPopup.h"
 #include "popups/MailboxPopup.h"
 #include "popups/VideoRewardsPopup.h"
 #include "server/dispatch/AnswerItems.h"
@@ -50,6 +51,9 @@ constexpr std::int64_t kTickLatePastTheSecond = 11'000;
 constexpr std::int64_t kTimerEarliness = 10;
 
 constexpr const char* kMarker = "ImageNotify";
+// Those of the hourly bonus's button that show in one state only.
+constexpr const char* kHourlyParts[] = {"PanelParticle", "BMLabelGetNow", "ImgGet", "BMLabelTitle",
+                                        "BMLabelCountDown"};
 
 // On the scene itself rather than in a popup, where buttons of the same names may lie.
 const Node* findOnScene(const Node& node, const Wanted& wanted) {
@@ -143,6 +147,27 @@ std::string textOf(const Node& node, std::string_view name) {
 
 std::string hourlyLook(bool ready, const std::string& countDown, const std::string& money) {
     return ready ? "ready, " + money : "waiting " + countDown + ", " + money;
+}
+
+// Which of its parts show, each as a letter or a dot.
+std::string partsOfHourlyLook(const Node& button) {
+    std::string parts;
+    for (const char* part : kHourlyParts) {
+        parts += button.descendantByName(part)->isVisible() ? part[0] : '.';
+    }
+    return parts;
+}
+
+// As a ready button or a waiting one shows them.
+std::string partsOfHourlyLook(bool ready) {
+    std::string parts;
+    for (const char* part : kHourlyParts) {
+        parts += (part == std::string_view("BMLabelTitle") || part == std::string_view("BMLabelCountDown")) !=
+                         ready
+                     ? part[0]
+                     : '.';
+    }
+    return parts;
 }
 
 std::string giftLook(bool stirs) {
@@ -257,6 +282,7 @@ void checkHourlyButton(const std::string& what, const Node* node, bool ticksCaug
     const bool ready = button->isEnabled();
     expectOneOf(what, hourlyLook(ready, textOf(*button, "BMLabelCountDown"), textOf(*button, "BMLabelMoney")),
                 allowed);
+    expectOneOf(what + "'s parts", partsOfHourlyLook(*button), {partsOfHourlyLook(ready)});
     log.countCheck(fmt::format("checked: {}, {}", what, ready ? "ready" : "waiting"));
 }
 
@@ -273,6 +299,18 @@ void checkGift(const std::string& what, const Node* gift, bool ticksCaughtUp, Lo
     const std::string shown = giftLookOf(*gift);
     expectOneOf(what, shown, allowed);
     log.countCheck(fmt::format("checked: {}, {}", what, shown));
+}
+
+// Over the lobby or a table, when one is open.
+void checkOffersGift(bool ticksCaughtUp, Logbook& log) {
+    const Node* offer = nullptr;
+    isOnStage(*engine::stage().runningScene(), [&](const Node& node) {
+        offer = dynamic_cast<const GetMoneyToPlayPopup*>(&node) ? &node : offer;
+        return false;
+    });
+    if (offer) {
+        checkGift("the offer's gift", offer->descendantByName("ButtonVideoBonusReward"), ticksCaughtUp, log);
+    }
 }
 
 void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
@@ -321,7 +359,10 @@ void checkOwnState(const Screen& screen, bool ticksCaughtUp, Logbook& log) {
         checkLobby(*engine::stage().runningScene(), ticksCaughtUp, log);
     } else if (const Node* table = test::TableGame::table(); screen.scene == "table" && table) {
         checkTable(*table, ticksCaughtUp, log);
+    } else {
+        return;
     }
+    checkOffersGift(ticksCaughtUp, log);
 }
 
 }  // namespace quav::soak
