@@ -163,17 +163,17 @@ void ClientMoney::askIfBehind() {
 }
 
 bool ClientMoney::heldBeforeThisAnswer() const {
-    const std::uint64_t thisAnswer = MessageHandler::getInstance()->postedCount();
-    return std::ranges::any_of(_holds, [this, thisAnswer](const auto& hold) {
-        const Hold held = hold.lock();
-        return holds(held) && !held->labelsOnly && held->posted < thisAnswer;
-    });
+    return moneyHeldBefore(MessageHandler::getInstance()->postedCount());
 }
 
 bool ClientMoney::moneyHeld() const {
-    return std::ranges::any_of(_holds, [this](const auto& hold) {
+    return moneyHeldBefore(std::numeric_limits<std::uint64_t>::max());
+}
+
+bool ClientMoney::moneyHeldBefore(std::uint64_t posted) const {
+    return std::ranges::any_of(_holds, [this, posted](const auto& hold) {
         const Hold held = hold.lock();
-        return holds(held) && !held->labelsOnly;
+        return holds(held) && !held->labelsOnly && held->posted < posted;
     });
 }
 

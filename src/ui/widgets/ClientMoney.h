@@ -93,6 +93,8 @@ private:
     bool heldBeforeThisAnswer() const;
     /// By a hold of the money itself, which also holds back asking.
     bool moneyHeld() const;
+    /// By such a hold made before that many messages had been posted.
+    bool moneyHeldBefore(std::uint64_t posted) const;
     /// The oldest hold that still holds, if any.
     Hold oldestHold() const;
     bool holds(const Hold& hold) const;

@@ -75,7 +75,7 @@ bool VideoButtons::followClock(double availableAt, double answeredAt) {
         }
         return false;
     }
-    if (const bool due = availableAt >= 0 && GameUtils::secondsUntil(availableAt) <= 0; due != _stirring) {
+    if (const bool due = availableAt >= 0 && GameUtils::secondsUntil(availableAt) <= 0; due != isStirring()) {
         due ? wobbleGift() : stillGift();
     }
     return true;
@@ -87,8 +87,11 @@ void VideoButtons::changeLanguage() {
     _gift->find<engine::Text>("LabelOpenGift")->setText(text(TextId::OpenGift));
 }
 
+bool VideoButtons::isStirring() const {
+    return _glows.front()->isVisible();
+}
+
 void VideoButtons::stillGift() {
-    _stirring = false;
     _box->stopAllActions();
     _box->setScales(_giftScale);
     for (engine::Widget* glow : _glows) {
@@ -98,7 +101,6 @@ void VideoButtons::stillGift() {
 }
 
 void VideoButtons::wobbleGift() {
-    _stirring = true;
     _box->run(giftWobble(kWobbleSeconds, _giftScale));
     for (engine::Widget* glow : _glows) {
         glow->setVisible(true);

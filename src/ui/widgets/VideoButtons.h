@@ -26,6 +26,8 @@ public:
 private:
     /// Whether the answer still holds.
     bool followClock(double availableAt, double answeredAt);
+    /// Its glows show only then.
+    bool isStirring() const;
     void stillGift();
     void wobbleGift();
 
@@ -35,7 +37,6 @@ private:
     std::vector<engine::Handle<engine::Widget>> _glows;
     engine::Vec2 _giftScale;
     std::function<bool()> _othersAsk;
-    bool _stirring = false;
 };
 
 }  // namespace quav
