@@ -303,9 +303,13 @@ TEST_F(VideoRewards, AVideoReportedWhileTheLadderClosesLeavesItsGiftForTheNextVi
     expectMoney(kMoney + 6000);
 }
 
+// The topmost gift of the ladder, or that one.
+bool stirs(const engine::Node* gift = RunningGame::shown("ButtonVideoBonusReward")) {
+    return gift->descendantByName("ImageGlow0")->isShown();
+}
+
 // What the gift of the ladder does once a step's wait has passed while the window was minimised.
 std::string giftAfterTheBackground(RunningGame& game) {
-    const auto stirs = [] { return RunningGame::shown("ImageGlow0") != nullptr; };
     game.run(1);
     const bool stirredBefore = stirs();
     game.minimise(2 * kWait);
@@ -330,7 +334,7 @@ TEST_F(VideoRewards, TheGiftFollowsTheClockBothWays) {
     const auto stirsAfter = [&](double seconds) {
         clock.advance(seconds);
         run(1.1);
-        return shown("ImageGlow0") != nullptr;
+        return stirs();
     };
     EXPECT_FALSE(stirsAfter(kWait - 20));
     EXPECT_TRUE(stirsAfter(20));
@@ -430,13 +434,19 @@ TEST_F(LadderAmongRewards, TheProfileOpenedOverAStepWaitingForItsClaimShowsTheMo
     expectMoney(kMoney + 1000);
 }
 
+// From the lobby, as a window can be minimised only once the game has been launched.
+void playToTheBreak(TableGame& game) {
+    game.host.setRemote("function_time_bonus_master_json", kLadder);
+    game.launchToQuietLobby(TableGame::kMoney);
+    game.sitDown(CityType::TwoSeats);
+    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
+    TablePlayer(game).playUntilBreak();
+}
+
 class VideoRewardsAtTheTable : public ::testing::Test {
 protected:
     VideoRewardsAtTheTable() {
-        game.host.setRemote("function_time_bonus_master_json", kLadder);
-        game.sitDown(CityType::TwoSeats);
-        game.stackNextDeal({.hands = {TableGame::kWinningHand}});
-        TablePlayer(game).playUntilBreak();
+        playToTheBreak(game);
         game.run(1);
         before = SvrUserProfile::getMoney();
         game.press("ButtonVideoBonusReward");
@@ -465,16 +475,7 @@ TEST_F(VideoRewardsAtTheTable, ARewardClaimedInTheFrameAfterItAppearsCountsToWha
     expectCount(game, "TextBMMoneyUser", before, before + 1000);
 }
 
-TEST(VideoRewardsAtALaunchedTable, TheGiftStirsOnceAStepsWaitHasPassedInTheBackground) {
-    TableGame game;
-    game.host.setRemote("function_time_bonus_master_json", kLadder);
-    game.launchToQuietLobby(TableGame::kMoney);
-    game.sitDown(CityType::TwoSeats);
-    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
-    TablePlayer(game).playUntilBreak();
-    game.run(1);
-    game.press("ButtonVideoBonusReward");
-    game.run(1);
+TEST_F(VideoRewardsAtTheTable, TheGiftStirsOnceAStepsWaitHasPassedInTheBackground) {
     game.press("ButtonGet");
     game.press("ButtonGetGold");
     game.press("ButtonClose");
@@ -488,10 +489,6 @@ void climbPastTheFirstStep(TableGame& game, double later) {
     bool lottery = false;
     ASSERT_GT(SvrTimeBonus::claimVideoRewardBonus(lottery), 0);
     game.clock.advance(later);
-}
-
-bool stirs(const engine::Node* gift) {
-    return gift->descendantByName("ImageGlow0")->isShown();
 }
 
 TEST(VideoRewardsAtTheTableDuringAMatch, TheMoneyOffersGiftAsksAgainOnceTheClockIsSetBack) {
@@ -543,10 +540,7 @@ TEST(VideoRewardsAtTheTableDuringAMatch, AHiddenGiftAsksNothingWhenTheDayTurns) 
 TEST(VideoRewardsAtTheTableOverAnHourlyBonus,
      AClaimedStepCountsOnlyItsOwnRewardWhileTheSeatWaitsForTheBonus) {
     TableGame game;
-    game.host.setRemote("function_time_bonus_master_json", kLadder);
-    game.sitDown(CityType::TwoSeats);
-    game.stackNextDeal({.hands = {TableGame::kWinningHand}});
-    TablePlayer(game).playUntilBreak();
+    playToTheBreak(game);
     game.clock.advance(kSecondsPerHour);
     game.run(1.5);
     const double before = SvrUserProfile::getMoney();

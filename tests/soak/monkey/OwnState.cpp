@@ -55,16 +55,17 @@ constexpr const char* kMarker = "ImageNotify";
 constexpr const char* kHourlyParts[] = {"PanelParticle", "BMLabelGetNow", "ImgGet", "BMLabelTitle",
                                         "BMLabelCountDown"};
 
-// On the scene itself rather than in a popup, where buttons of the same names may lie.
-const Node* findOnScene(const Node& node, const Wanted& wanted) {
+// The first descendant wanted, depth first. On the scene itself rather than in a popup, where buttons of the
+// same names may lie, unless `intoPopups`.
+const Node* findBelow(const Node& node, const Wanted& wanted, bool intoPopups = false) {
     for (const auto& child : node.children()) {
-        if (dynamic_cast<const InterfacePopupBoard*>(child.get())) {
+        if (!intoPopups && dynamic_cast<const InterfacePopupBoard*>(child.get())) {
             continue;
         }
         if (wanted(*child)) {
             return child.get();
         }
-        if (const Node* found = findOnScene(*child, wanted)) {
+        if (const Node* found = findBelow(*child, wanted, intoPopups)) {
             return found;
         }
     }
@@ -72,12 +73,15 @@ const Node* findOnScene(const Node& node, const Wanted& wanted) {
 }
 
 const Node* findOnScene(const Node& node, std::string_view name) {
-    return findOnScene(node, [name](const Node& child) { return child.name() == name; });
+    return findBelow(node, [name](const Node& child) { return child.name() == name; });
 }
 
-bool isOnStage(const Node& node, const Wanted& wanted) {
-    return wanted(node) ||
-           std::ranges::any_of(node.children(), [&](const auto& child) { return isOnStage(*child, wanted); });
+// Anywhere on stage, closing too.
+template <class Popup>
+const Popup* popupOnStage() {
+    return dynamic_cast<const Popup*>(findBelow(
+        *engine::stage().runningScene(), [](const Node& node) { return dynamic_cast<const Popup*>(&node); },
+        true));
 }
 
 template <class T>
@@ -203,15 +207,9 @@ const Node* markerOf(const Node& lobby, std::string_view button) {
     return found && found->isShown() ? found->descendantByName(kMarker) : nullptr;
 }
 
-template <class Popup>
-bool isPopupOnStage() {
-    return isOnStage(*engine::stage().runningScene(),
-                     [](const Node& node) { return dynamic_cast<const Popup*>(&node) != nullptr; });
-}
-
 // The mailbox re-evaluates the marker when it closes.
 void checkMailMarker(const Node& lobby, Logbook& log) {
-    if (const Node* marker = markerOf(lobby, "ButtonMail"); marker && !isPopupOnStage<MailboxPopup>()) {
+    if (const Node* marker = markerOf(lobby, "ButtonMail"); marker && !popupOnStage<MailboxPopup>()) {
         checkMarker("the mail marker", *marker, LobbyScene::hasNewMail(mailboxTextOfServer()), log);
     }
 }
@@ -227,10 +225,10 @@ void checkPlaceMarkers(const Node& lobby, Logbook& log) {
     for (const SvrCity& city : SvrShop::getCities()) {
         const LobbyPlace* place = LobbyPlace::getLobbyPlaceByID(city.id);
         const Node* layout =
-            place ? findOnScene(lobby,
-                                [place](const Node& node) {
-                                    return place->checkTouchCity(dynamic_cast<const engine::Widget*>(&node));
-                                })
+            place ? findBelow(lobby,
+                              [place](const Node& node) {
+                                  return place->checkTouchCity(dynamic_cast<const engine::Widget*>(&node));
+                              })
                   : nullptr;
         if (layout && layout->isShown()) {
             checkMarker(fmt::format("the marker of place {}", city.id),
@@ -288,7 +286,7 @@ void checkHourlyButton(const std::string& what, const Node* node, bool ticksCaug
 
 // The gift reads the clock on the count-downs' ticks. The ladder asks for the gift's state when it closes.
 void checkGift(const std::string& what, const Node* gift, bool ticksCaughtUp, Logbook& log) {
-    if (!gift || !gift->isShown() || isPopupOnStage<VideoRewardsPopup>() || !ticksCaughtUp) {
+    if (!gift || !gift->isShown() || popupOnStage<VideoRewardsPopup>() || !ticksCaughtUp) {
         return;
     }
     const double opensAt = SvrTimeBonus::getVideoRewardFirstActionTime();
@@ -301,21 +299,16 @@ void checkGift(const std::string& what, const Node* gift, bool ticksCaughtUp, Lo
     log.countCheck(fmt::format("checked: {}, {}", what, shown));
 }
 
-// Over the lobby or a table, when one is open.
+// Over the lobby or a table, when one is open: the first, which the scene keeps up to date.
 void checkOffersGift(bool ticksCaughtUp, Logbook& log) {
-    const Node* offer = nullptr;
-    isOnStage(*engine::stage().runningScene(), [&](const Node& node) {
-        offer = dynamic_cast<const GetMoneyToPlayPopup*>(&node) ? &node : offer;
-        return false;
-    });
-    if (offer) {
+    if (const auto* offer = popupOnStage<GetMoneyToPlayPopup>()) {
         checkGift("the offer's gift", offer->descendantByName("ButtonVideoBonusReward"), ticksCaughtUp, log);
     }
 }
 
 void checkLobby(const Node& root, bool ticksCaughtUp, Logbook& log) {
     const Node* lobby =
-        findOnScene(root, [](const Node& node) { return dynamic_cast<const LobbyScene*>(&node); });
+        findBelow(root, [](const Node& node) { return dynamic_cast<const LobbyScene*>(&node); });
     if (!lobby) {
         return;
     }
@@ -341,7 +334,7 @@ bool isMoving(const Node& seat) {
 }
 
 void checkTable(const Node& table, bool ticksCaughtUp, Logbook& log) {
-    if (const Node* seat = findOnScene(table, isUsersSeat);
+    if (const Node* seat = findBelow(table, isUsersSeat);
         seat && seat->isShown() && seat->descendantByName("TextLevel") && !isMoving(*seat)) {
         checkLevel("the seat's level", *seat, log);
     }
